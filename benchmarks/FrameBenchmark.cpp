@@ -1,1 +1,1 @@
-// Filled in with the scene.
+#include <benchmark/benchmark.h>

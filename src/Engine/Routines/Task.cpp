@@ -1,0 +1,99 @@
+#include "Engine/Routines/Task.h"
+
+#include <array>
+
+#include "Engine/Core/Global.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+namespace {
+
+using TaskQueue = std::vector<std::shared_ptr<Task>>;
+
+struct Queues {
+    std::array<TaskQueue, 3> byPhase;
+    TaskQueue polling;
+};
+
+TaskQueue& QueueOf(RoutinePhase phase) {
+    return Global<Queues>().byPhase[static_cast<std::size_t>(phase)];
+}
+
+}  // namespace
+
+Task::Task(Component& owner, Routine routine) : owner(owner), root(std::move(routine)), stack{root->frame} {}
+
+RoutineHandle Task::Start(Component& owner, Routine routine) {
+    const auto task = std::make_shared<Task>(owner, std::move(routine));
+    const RoutineHandle handle(task);
+    owner.Own(handle);
+    task->Execute([&] { task->Resume(); });
+    return handle;
+}
+
+void Task::PollAll(RoutinePhase phase) {
+    TaskQueue& polling = Global<Queues>().polling;
+    polling.swap(QueueOf(phase));
+    for (auto& task : polling) {
+        if (!task->over) task->Execute([&] { task->Poll(); });
+    }
+    polling.clear();
+}
+
+void Task::Stop() {
+    over = true;
+    if (executing || !root) return;
+    // The destructors may well stop this task again.
+    const Routine ended = std::move(*root);
+    root.reset();
+}
+
+/// Runs some of the routine's own code, during which its frames must stay put, then queues or ends it.
+template <class Step>
+void Task::Execute(Step step) {
+    executing = true;
+    if (!Guarded(owner, step)) over = true;
+    executing = false;
+    if (over) {
+        Stop();
+    } else {
+        QueueOf(phase).push_back(shared_from_this());
+    }
+}
+
+void Task::Poll() {
+    if (phase == RoutinePhase::Update && waitBeganInFrame == Time::FrameCount()) return;
+    if (!wait || !wait->KeepWaiting()) Resume();
+}
+
+void Task::Resume() {
+    std::size_t waited = stack.size();  // routines deeper than this began just now
+    while (!over) {
+        const Frame frame = stack.back();
+        frame.resume();
+        auto& promise = frame.promise();
+        if (!frame.done()) {
+            if (!promise.child) return WaitOn(promise.wait);
+            stack.push_back(promise.child->frame);
+            continue;
+        }
+
+        stack.pop_back();
+        if (stack.empty()) over = true;
+        if (promise.failure) {
+            if (over) std::rethrow_exception(promise.failure);
+            stack.back().promise().failure = promise.failure;
+        } else if (stack.size() >= waited) {
+            return WaitOn(nullptr);
+        }
+        waited = std::min(waited, stack.size());
+    }
+}
+
+void Task::WaitOn(Wait* awaited) {
+    wait = awaited;
+    phase = wait ? wait->Phase() : RoutinePhase::Update;
+    waitBeganInFrame = Time::FrameCount();
+}
+
+}  // namespace Engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "Engine/Core/Roster.h"
+
+namespace Engine {
+
+class Component;
+
+/// Starts and updates the enabled components.
+class Scheduler {
+public:
+    enum class Pass { FixedUpdate, Update, LateUpdate };
+
+    void Add(Component& component);
+    void Remove(Component& component);
+
+    /// Leaves a component out of a pass that it has no use for, until it is next enabled.
+    void Excuse(Component& component, Pass pass);
+
+    /// Starts every component that is waiting to, and those that they make in turn.
+    void RunStarts();
+    void Run(Pass pass);
+
+private:
+    using ByUpdateOrder = std::map<int, Roster<Component>>;
+
+    Roster<Component> starting;
+    std::array<ByUpdateOrder, 3> passes;
+};
+
+}  // namespace Engine

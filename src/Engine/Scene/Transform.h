@@ -1,0 +1,86 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Maths/Vector.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+/// What stays as it was when an object changes parent.
+enum class Keep { World, Local };
+
+/// An object's place in space and in the hierarchy. Every object has exactly one.
+class Transform : public Component {
+public:
+    static void Describe(Schema<Transform>& schema);
+
+    Vector3 LocalPosition() const { return localPosition; }
+    Quaternion LocalRotation() const { return localRotation; }
+    Vector3 LocalEulerAngles() const { return ToEuler(localRotation); }
+    Vector3 LocalScale() const { return localScale; }
+    virtual void SetLocalPosition(Vector3 position);
+    void SetLocalRotation(Quaternion rotation);
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(FromEuler(degrees)); }
+    void SetLocalScale(Vector3 scale);
+
+    Vector3 Position() const { return LocalToWorld()[3]; }
+    Quaternion Rotation() const;
+    Vector3 Forward() const { return Rotation() * Axis::forward; }
+    void SetPosition(Vector3 position);
+    void SetRotation(Quaternion rotation);
+
+    /// The product of the scales down to here; exact unless a stretched ancestor is also turned.
+    Vector3 LossyScale() const;
+
+    const Matrix4& LocalToWorld() const;
+    Vector3 TransformPoint(Vector3 local) const { return MultiplyPoint(LocalToWorld(), local); }
+
+    /// Along an axis that is scaled to nothing, the answer is 0.
+    Vector3 InverseTransformPoint(Vector3 world) const;
+
+    Ref<Transform> Parent() const { return parent; }
+
+    /// Makes this the last child of `newParent`, in its scene; or, given none, a root where it is.
+    void SetParent(Ref<Transform> newParent, Keep keep = Keep::World);
+
+    /// Valid until the hierarchy changes: copy it before doing anything that may call game code.
+    std::span<Transform* const> Children() const { return children; }
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    Transform& GetChild(int index) const { return *children.at(index); }
+
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    /// Whether this is `ancestor` or lies below it.
+    bool IsChildOf(const Transform& ancestor) const;
+
+    /// Follows names separated by "/", inactive objects too. ".." is the parent, "." changes nothing,
+    /// and "**" lets the next name lie at any depth.
+    Ref<Transform> Find(std::string_view path);
+
+protected:
+    virtual void OnParentChanged(Keep /*keep*/) {}
+
+private:
+    friend class GameObject;
+
+    std::vector<Transform*>& Siblings() const;
+    Transform* FindBelow(std::string_view name, bool anyDepth) const;
+    void Detach();
+    void Invalidate();
+
+    Vector3 localPosition;
+    Quaternion localRotation;
+    Vector3 localScale{1};
+    Transform* parent = nullptr;
+    std::vector<Transform*> children;
+    mutable Matrix4 localToWorld;
+    mutable bool stale = true;  // if so, then so are all descendants
+};
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#include "Engine/Scene/RectTransform.h"
+#include "Support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+class Transforms : public EngineTest {};
+
+TEST_F(Transforms, ReparentingKeepsTheWorldOrTheLocalPlacement) {
+    LoadScene(R"(
+- { name: Parent, position: [10, 0], rotation: 90, scale: 2 }
+- { name: Child, position: [10, 4] }
+)");
+    auto& parent = Get<Transform>("Parent");
+    auto& child = Get<Transform>("Child");
+    child.SetParent(parent);
+    EXPECT_LT(glm::distance(child.LocalPosition(), Vector3(2, 0, 0)), 1e-5);
+    EXPECT_EQ(child.LossyScale(), Vector3(1));
+
+    parent.SetPosition({0, 0, 0});
+    EXPECT_LT(glm::distance(child.Position(), Vector3(0, 4, 0)), 1e-5);
+    EXPECT_THROW(parent.SetParent(child), std::logic_error);
+
+    child.SetParent(nullptr, Keep::Local);
+    EXPECT_LT(glm::distance(child.Position(), Vector3(2, 0, 0)), 1e-5);
+}
+
+TEST_F(Transforms, RectanglesFollowTheirParentsAtOnce) {
+    Write("Badge.template.yaml",
+          "rect: { anchor: [1, 1], pivot: [1, 1], position: [-5, -5], size: [20, 10] }");
+    LoadScene(R"(
+- name: Screen
+  rect: { size: [200, 100] }
+  children: [{ name: Panel, rect: { inset: 10 } }]
+)");
+    const auto badge = Instantiate(*Resources::LoadTemplate("Badge"), Get<Transform>("Panel"));
+    const auto& rect = *badge->GetComponent<RectTransform>();
+    EXPECT_EQ(rect.WorldCorners()[0], Vector3(65, 25, 0));
+    Get<RectTransform>("Screen").SetSize({400, 300});
+    EXPECT_EQ(rect.WorldCorners()[2], Vector3(185, 135, 0));
+}
+
+}  // namespace
+}  // namespace Engine
