@@ -6,6 +6,7 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/InputQueue.h"
 #include "Engine/Routines/Task.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/World.h"
@@ -42,6 +43,7 @@ void Runtime::Step(float elapsed) {
     World& world = Global<World>();
 
     clock.Advance(elapsed);
+    Global<InputQueue>().BeginFrame();
     world.AdvanceOperations();
 
     while (clock.BeginFixedStep()) {

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "Engine/Core/Global.h"
+#include "Engine/Input/InputQueue.h"
+
 namespace Engine {
 namespace fs = std::filesystem;
 namespace {
@@ -56,6 +59,52 @@ void EngineTest::Step(int frames) {
 
 void EngineTest::StepSeconds(float seconds) {
     Step(static_cast<int>(std::lround(seconds / frameTime)));
+}
+
+void EngineTest::MovePointer(Vector2 position) {
+    Global<InputQueue>().MovePointer(position);
+    StepThroughInput();
+}
+
+void EngineTest::PressPointer(Vector2 position) {
+    Global<InputQueue>().MovePointer(position);
+    Global<InputQueue>().PressPointer();
+    StepThroughInput();
+}
+
+void EngineTest::ReleasePointer() {
+    Global<InputQueue>().ReleasePointer();
+    StepThroughInput();
+}
+
+void EngineTest::Tap(Vector2 position) {
+    Global<InputQueue>().Tap(position);
+    StepThroughInput();
+}
+
+void EngineTest::Drag(Vector2 from, Vector2 to, int frames) {
+    PressPointer(from);
+    for (int i = 1; i <= frames; ++i) MovePointer(glm::mix(from, to, static_cast<float>(i) / frames));
+    ReleasePointer();
+}
+
+void EngineTest::TurnWheel(float notches) {
+    Global<InputQueue>().TurnWheel({0, notches});
+    StepThroughInput();
+}
+
+void EngineTest::TapKey(Key key) {
+    Global<InputQueue>().Tap(key);
+    StepThroughInput();
+}
+
+void EngineTest::Type(std::string text) {
+    Global<InputQueue>().Type(std::move(text));
+    StepThroughInput();
+}
+
+void EngineTest::StepThroughInput() {
+    while (!Global<InputQueue>().IsEmpty()) Step();
 }
 
 void EngineTest::Restart() {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Runtime.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Search.h"
@@ -44,6 +45,16 @@ protected:
     void Step(int frames = 1);
     void StepSeconds(float seconds);
 
+    /// The player's actions, at screen positions. Each steps until the game has seen all of it.
+    void MovePointer(Vector2 position);
+    void PressPointer(Vector2 position);
+    void ReleasePointer();
+    void Tap(Vector2 position);
+    void Drag(Vector2 from, Vector2 to, int frames = 10);
+    void TurnWheel(float notches);
+    void TapKey(Key key);
+    void Type(std::string text);
+
     /// Quits and launches again, with the same content and saves.
     void Restart();
 
@@ -56,6 +67,8 @@ protected:
     std::optional<Runtime> runtime;
 
 private:
+    void StepThroughInput();
+
     RuntimeOptions options;
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
