@@ -1,0 +1,104 @@
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "Support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class CookTest : public EngineTest {
+protected:
+    void WriteSource(const std::string& file, std::string_view text) {
+        create_directories((sources / file).parent_path());
+        std::ofstream(sources / file) << text;
+    }
+
+    void WriteSheet(const std::string& file, std::string_view elements) {
+        WriteSource(file,
+                    fmt::format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='-9 -9 99 99'>\n{}</svg>",
+                                elements));
+    }
+
+    /// What the tool prints, and then "failed" if its exit status says so.
+    std::string Cook() {
+        const auto log = scratch / "cook.log";
+        const auto command = fmt::format("'{}' '{}' '{}' >'{}' 2>&1", Built("cook").string(),
+                                         sources.string(), cooked.string(), log.string());
+        const bool failed = std::system(command.c_str()) != 0;
+        return Contents(log) + (failed ? "failed" : "");
+    }
+
+    static std::string Contents(const std::filesystem::path& file) {
+        return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+    }
+
+    const std::filesystem::path sources = scratch / "sources";
+    const std::filesystem::path cooked = scratch / "cooked";
+};
+
+TEST_F(CookTest, CutsSpritesToTheirInkOrTheirBox) {
+    WriteSheet("Shared.svg", "<style>:root { --ink: #335; }</style><rect id='tile' width='20' height='10'/>");
+    WriteSheet("Art/Ui.svg", R"svg(
+        <g id="Panel" transform="translate(300, 40)" data-pivot="5 10" data-border="1 2 3 4">
+            <use href="#tile" fill="var(--ink)"/>
+        </g>
+        <g id="Wall" data-box="0 0 900 600" data-density="1"><rect width="1000" height="700"/></g>)svg");
+    EXPECT_THAT(Cook(), HasSubstr("Cooked 1 "));
+
+    EXPECT_EQ(Contents(cooked / "Art/Ui/Panel.yaml"),
+              "type: Sprite\ntexture: Art/Ui\nrect: [4, 4, 40, 20]\npivot: [0.25000, 0.00000]\n"
+              "border: [2, 4, 6, 8]\ndensity: 2\n");
+    EXPECT_THAT(Contents(cooked / "Art/Ui/Wall.yaml"),
+                AllOf(HasSubstr("texture: Art/Ui/Wall\nrect: [0, 0, 900, 600]"), HasSubstr("opaque: true")));
+}
+
+TEST_F(CookTest, CooksOnlyWhatChangedAndRemovesWhatIsLeftOver) {
+    WriteSource("Old/Level.yaml", "a: 1");
+    WriteSource("Table.json", "{}");
+    WriteSheet("Ui.svg", "<g id='Dot'><circle r='4'/></g>");
+    EXPECT_THAT(Cook(), HasSubstr("Cooked 3 "));
+    EXPECT_EQ(Cook(), "");
+
+    WriteSheet("Shared.svg", "<style>circle { fill: red; }</style>");
+    EXPECT_THAT(Cook(), HasSubstr("Cooked 1 "));
+    remove(cooked / "Table.json");
+    EXPECT_THAT(Cook(), HasSubstr("Cooked 1 "));
+
+    remove_all(sources / "Old");
+    WriteSheet("Ui.svg", "<g id='Spot'><circle r='4'/></g>");
+    EXPECT_THAT(Cook(), HasSubstr("Cooked 1 "));
+    EXPECT_TRUE(exists(cooked / "Ui/Spot.yaml"));
+    EXPECT_FALSE(exists(cooked / "Ui/Dot.yaml"));
+    EXPECT_FALSE(exists(cooked / "Old"));
+}
+
+TEST_F(CookTest, BlamesTheLineOfABrokenSheetUntilItIsMended) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"<g id='A'>\n<circle r='4'></g>", "Ui.svg:3: error: "},
+        {"<g id='A'>\n\n<use href='#gone'/></g>", "Ui.svg:4: error: nothing has the id 'gone'"},
+        {"<g id='A' fill='var(--pink)'/>", "Ui.svg:2: error: unknown variable --pink"},
+        {"<g id='A' data-box='1 2'/>", "Ui.svg:2: error: data-box takes 4 numbers"},
+        {"<g id='A'/>", "Ui.svg:2: error: 'A' draws nothing"},
+    };
+    for (const auto& [elements, error] : cases) {
+        WriteSheet("Ui.svg", elements);
+        EXPECT_THAT(Cook(), AllOf(HasSubstr(error), HasSubstr("failed")));
+    }
+    EXPECT_THAT(Cook(), HasSubstr("failed"));
+}
+
+TEST_F(CookTest, LeavesAFolderOfOtherFilesAlone) {
+    WriteSource("Table.json", "{}");
+    create_directories(cooked / "Holiday photos");
+    EXPECT_THAT(Cook(), HasSubstr("failed"));
+    EXPECT_TRUE(exists(cooked / "Holiday photos"));
+}
+
+}  // namespace
+}  // namespace Engine

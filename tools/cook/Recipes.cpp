@@ -1,0 +1,28 @@
+#include "Recipes.h"
+
+#include "Art.h"
+
+namespace Cook {
+namespace {
+
+void Copy(Job& job) {
+    WriteFile(job.Output(job.name), ReadFile(job.source));
+}
+
+constexpr Recipe recipes[] = {
+    {".json", Copy},
+    {".svg", CookSheet, "Shared.svg"},
+    {".xml", Copy},
+    {".yaml", Copy},
+};
+
+}  // namespace
+
+const Recipe* FindRecipe(const Path& source) {
+    for (const Recipe& recipe : recipes) {
+        if (source.extension() == recipe.extension) return &recipe;
+    }
+    return nullptr;
+}
+
+}  // namespace Cook
