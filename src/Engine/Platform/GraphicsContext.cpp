@@ -1,0 +1,56 @@
+#include "Engine/Platform/GraphicsContext.h"
+
+#include <string_view>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+namespace Engine {
+namespace {
+
+[[noreturn]] void Fail(std::string_view problem) {
+    throw PlatformError(fmt::format("{} ({})", problem, SDL_GetError()));
+}
+
+}  // namespace
+
+GraphicsContext::Video::Video(Surface surface) {
+    const bool offscreen = surface == Surface::Offscreen;
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // SDL turns SIGINT and SIGTERM into an event, which only a window's owner would read.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+
+    // Finding no display, SDL falls back on a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        SDL_Quit();
+        throw PlatformError("there is no display to open a window on");
+    }
+}
+
+GraphicsContext::Video::~Video() {
+    SDL_Quit();
+}
+
+GraphicsContext::GraphicsContext(Surface surface, glm::ivec2 size)
+    : video(surface), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window.reset(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+    if (!window) Fail("can't open a window with OpenGL ES 3");
+    context.reset(SDL_GL_CreateContext(window.get()));
+    if (!context) Fail("the graphics driver doesn't offer OpenGL ES 3");
+}
+
+}  // namespace Engine
