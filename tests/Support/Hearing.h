@@ -1,0 +1,46 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "Engine/Audio/AudioDevice.h"
+#include "Support/EngineTest.h"
+
+namespace Engine {
+
+/// A stretch of the mix.
+struct Recording {
+    enum class Ear { Left, Right };
+
+    /// The amplitude of one frequency.
+    float Level(float hertz, Ear ear = Ear::Left) const;
+    float Peak() const;
+
+    /// The greatest step from one sample to the next, which gives a click away.
+    float SteepestStep() const;
+
+    std::vector<float> samples;  // left and right in turn
+};
+
+/// An engine whose mix can be listened to.
+class HearingTest : public EngineTest {
+protected:
+    static constexpr float toneAmplitude = 0.25f;
+
+    /// What a mono tone at full volume comes to in each ear, when it is not panned.
+    static constexpr float centredLevel = toneAmplitude * 0.6f;
+
+    using EngineTest::EngineTest;
+
+    /// Writes a clip of sine tones, one after the other, that share its length equally.
+    void WriteTones(const std::string& path, std::initializer_list<float> hertz, float seconds,
+                    int channels = 1);
+
+    /// Runs the game for that long.
+    Recording Listen(float seconds);
+
+private:
+    AudioDevice device{AudioDevice::Output::Loopback};
+};
+
+}  // namespace Engine
