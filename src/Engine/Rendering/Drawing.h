@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+
+#include "Engine/Rendering/Bitmap.h"
+
+namespace Engine {
+
+struct DrawStatistics {
+    int drawCalls = 0;
+    int triangles = 0;
+    std::size_t textureBytes = 0;  // held by the GPU when the frame was over
+};
+
+/// All of these need a current OpenGL ES 3 context, the same one for the engine's whole life.
+namespace Drawing {
+
+/// Draws every camera and then the overlays into the framebuffer that is bound, which must have the
+/// size of the Screen and a depth buffer. What no camera covers is black.
+DrawStatistics DrawFrame();
+
+/// Waits until the GPU has done all that it was asked to.
+void Finish();
+
+/// Draws a frame of the Screen's size off the screen, and reads it back.
+Bitmap Capture();
+
+}  // namespace Drawing
+}  // namespace Engine
