@@ -48,7 +48,9 @@ bool LayOutGrid(rcContext& context, const FloorPlan& plan, rcHeightfield& grid) 
 bool Rasterize(rcContext& context, std::span<const Vector2> triangles, float storey, unsigned char area,
                rcHeightfield& grid) {
     for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const auto corner = [&](int n) { return Vector3(triangles[i + n].x, storey + 0.5f, triangles[i + n].y); };
+        const auto corner = [&](int n) {
+            return Vector3(triangles[i + n].x, storey + 0.5f, triangles[i + n].y);
+        };
         const Vector3 a = corner(0), b = corner(1), c = corner(2);
         if (!rcRasterizeTriangle(&context, &a.x, &b.x, &c.x, area, grid, 0)) return false;
     }
@@ -76,7 +78,8 @@ bool FindPolygons(const FloorPlan& plan, rcPolyMesh& polygons) {
 
 std::shared_ptr<const dtNavMesh> Bake(const FloorPlan& plan) {
     if (plan.ground.empty() || !std::isfinite(plan.level + plan.clearance + plan.cellSize)) return nullptr;
-    if (!std::ranges::all_of(plan.ground, IsSane) || !std::ranges::all_of(plan.obstacles, IsSane)) return nullptr;
+    if (!std::ranges::all_of(plan.ground, IsSane) || !std::ranges::all_of(plan.obstacles, IsSane))
+        return nullptr;
 
     const Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
     if (!FindPolygons(plan, *polygons)) return nullptr;

@@ -44,7 +44,8 @@ std::optional<Vector3> Pathfinder::ClosestEdge(Vector3 position) const {
 NavMeshPath Pathfinder::FindPath(Vector3 from, Vector3 to, float reach) const {
     const auto start = Locate(from);
     const auto goal = Locate(to);
-    if (!start || !goal || glm::distance(from, start->point) > reach || glm::distance(to, goal->point) > reach) {
+    if (!start || !goal || glm::distance(from, start->point) > reach ||
+        glm::distance(to, goal->point) > reach) {
         return {};
     }
 
@@ -62,8 +63,8 @@ NavMeshPath Pathfinder::FindPath(Vector3 from, Vector3 to, float reach) const {
 Pathfinder::Place Pathfinder::NearestReachable(const Place& start, const Place& goal) const {
     std::vector<dtPolyRef> island(mostPolygons);
     int count = 0;
-    query->findPolysAroundCircle(start.polygon, &start.point.x, anyDistance, &everywhere, island.data(), nullptr,
-                                 nullptr, &count, mostPolygons);
+    query->findPolysAroundCircle(start.polygon, &start.point.x, anyDistance, &everywhere, island.data(),
+                                 nullptr, nullptr, &count, mostPolygons);
     island.resize(count);
     if (std::ranges::find(island, goal.polygon) != island.end()) return goal;
 
@@ -71,7 +72,8 @@ Pathfinder::Place Pathfinder::NearestReachable(const Place& start, const Place& 
     for (const dtPolyRef polygon : island) {
         Place place{polygon};
         query->closestPointOnPolyBoundary(polygon, &goal.point.x, &place.point.x);
-        if (glm::distance(place.point, goal.point) < glm::distance(nearest.point, goal.point)) nearest = place;
+        if (glm::distance(place.point, goal.point) < glm::distance(nearest.point, goal.point))
+            nearest = place;
     }
     return nearest;
 }

@@ -1,6 +1,5 @@
-#include "Engine/Navigation/NavMesh.h"
-
 #include "Engine/Core/Random.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavMeshSurface.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Support/EngineTest.h"
@@ -24,8 +23,9 @@ protected:
     static GameObject& AddSlab(Vector2 min, Vector2 max, float thickness = 0) {
         auto mesh = std::make_shared<Mesh>();
         for (const float y : {thickness / 2, -thickness / 2}) {
-            mesh->vertices.insert(mesh->vertices.end(),
-                                  {{min.x, y, min.y}, {min.x, y, max.y}, {max.x, y, max.y}, {max.x, y, min.y}});
+            mesh->vertices.insert(
+                mesh->vertices.end(),
+                {{min.x, y, min.y}, {min.x, y, max.y}, {max.x, y, max.y}, {max.x, y, min.y}});
         }
         mesh->triangles = {0, 1, 2, 0, 2, 3};
         if (thickness > 0) mesh->triangles.insert(mesh->triangles.end(), {4, 6, 5, 4, 7, 6});
@@ -55,19 +55,23 @@ TEST_F(Navigation, APathGoesRoundTheNearerEndOfAnObstacleUntilThatIsGone) {
 
     desk.SetActive(false);
     floor.BuildNavMesh();
-    EXPECT_THAT(NavMesh::CalculatePath(At(-5, 0), At(5, 0)).corners, testing::ElementsAre(At(-5, 0), At(5, 0)));
+    EXPECT_THAT(NavMesh::CalculatePath(At(-5, 0), At(5, 0)).corners,
+                testing::ElementsAre(At(-5, 0), At(5, 0)));
 }
 
 TEST_F(Navigation, PathsAcrossAFurnishedFloorNeverCutThroughAndHardlyStray) {
     std::vector<Rect> desks;
-    for (const Vector2& corner : {Vector2(-11, -3), {-9, 2}, {-4, -1}, {1, 2.5f}, {2, -4}, {8, 0}, {11, -3.5f}}) {
+    for (const Vector2& corner :
+         {Vector2(-11, -3), {-9, 2}, {-4, -1}, {1, 2.5f}, {2, -4}, {8, 0}, {11, -3.5f}}) {
         desks.push_back({corner.x, corner.y, 3, 1.2f});
         AddObstacle(corner, corner + Vector2(3, 1.2f));
     }
     AddFloor();
 
     RandomGenerator random(1);
-    const auto anywhere = [&] { return *NavMesh::NearestPoint(At(random.Range(-15.f, 15.f), random.Range(-5.f, 5.f)), 2); };
+    const auto anywhere = [&] {
+        return *NavMesh::NearestPoint(At(random.Range(-15.f, 15.f), random.Range(-5.f, 5.f)), 2);
+    };
     for (int walk = 0; walk < 200; ++walk) {
         const Vector3 from = anywhere(), to = anywhere();
         const NavMeshPath path = NavMesh::CalculatePath(from, to);
@@ -118,7 +122,9 @@ TEST_F(Navigation, OnlyMeshesOfItsOwnSceneAndLevelAreObstacles) {
 TEST_F(Navigation, EachSurfaceCountsWhileItIsEnabled) {
     NavMeshSurface& near = AddFloor({0, 0}, {4, 4});
     NavMeshSurface& far = AddFloor({40, 0}, {44, 4});
-    const auto walkable = [](float x) { return NavMesh::CalculatePath(At(x + 1, 1), At(x + 3, 3)).IsValid(); };
+    const auto walkable = [](float x) {
+        return NavMesh::CalculatePath(At(x + 1, 1), At(x + 3, 3)).IsValid();
+    };
     EXPECT_TRUE(walkable(0) && walkable(40));
     near.SetEnabled(false);
     EXPECT_TRUE(!walkable(0) && walkable(40));
