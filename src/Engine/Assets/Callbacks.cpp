@@ -5,15 +5,13 @@ namespace Engine {
 BoundCall BoundCall::Bind(const DataNode& node, const ReadContext& context, const std::type_info* passed) {
     if (node.IsMap()) node.AllowOnly({"call", "target", "with"});
     const DataNode& name = node.IsScalar() ? node : node.Require("call");
-    const auto dot = name.Text().rfind('.');
-    if (dot == std::string::npos) name.Fail("expected Type.Method, not '" + name.Text() + "'");
-    const TypeInfo& type = TypeInfo::Require(name.Text().substr(0, dot), name);
+    const auto [type, method] = TypeInfo::RequireTypeAndMethod(name);
 
     BoundCall call;
     const DataNode* target = node.Find("target");
     call.target = ResolveReference(target ? target->Text() : "^", target ? *target : name, context,
                                    type.isInstance, *type.id);
-    call.method = &TypeInfo::Of(*call.target).RequireMethod(name.Text().substr(dot + 1), name);
+    call.method = &TypeInfo::Of(*call.target).RequireMethod(method.name, name);
 
     const std::type_info* parameter = call.method->parameter;
     if (const DataNode* with = node.Find("with")) {

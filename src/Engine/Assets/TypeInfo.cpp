@@ -74,6 +74,13 @@ const TypeInfo& TypeInfo::Require(std::string_view name, const DataNode& where) 
     where.Fail(UnknownName("type", name, known));
 }
 
+std::pair<const TypeInfo&, const MethodInfo&> TypeInfo::RequireTypeAndMethod(const DataNode& name) {
+    const auto dot = name.Text().rfind('.');
+    if (dot == std::string::npos) name.Fail("expected Type.Method, not '" + name.Text() + "'");
+    const TypeInfo& type = Require(name.Text().substr(0, dot), name);
+    return {type, type.RequireMethod(name.Text().substr(dot + 1), name)};
+}
+
 std::vector<const TypeInfo*> TypeInfo::Registered() {
     std::vector<const TypeInfo*> types;
     for (const auto& [fullName, describe] : TheRegistry().byFullName) types.push_back(&describe());

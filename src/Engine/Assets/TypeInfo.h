@@ -69,6 +69,9 @@ struct TypeInfo {
     /// The same, but an unknown name is a ContentError blamed on `where`.
     static const TypeInfo& Require(std::string_view name, const DataNode& where);
 
+    /// Reads "Type.Method".
+    static std::pair<const TypeInfo&, const MethodInfo&> RequireTypeAndMethod(const DataNode& name);
+
     static std::vector<const TypeInfo*> Registered();
 
     const FieldInfo* FindField(std::string_view fieldName) const;

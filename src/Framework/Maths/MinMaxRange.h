@@ -1,0 +1,39 @@
+#pragma once
+
+#include <numeric>
+#include <stdexcept>
+
+#include "Engine/Core/Random.h"
+#include "Framework/Prelude.h"
+
+namespace Kvo::Core {
+
+/// A range that hands out random values. In data: `[start, end]`, or one number for both.
+template <class T>
+struct BasicRange {
+    /// From rangeStart up to, but not including, rangeEnd.
+    T Value() const {
+        if (std::is_integral_v<T> && rangeStart > rangeEnd)
+            throw std::invalid_argument("the range runs backward");
+        return Random().Range(rangeStart, rangeEnd);
+    }
+
+    /// Both ends count.
+    bool IsInRange(T value) const { return rangeStart <= value && value <= rangeEnd; }
+
+    T rangeMiddle() const { return std::midpoint(rangeStart, rangeEnd); }
+
+    friend void Read(const DataNode& node, BasicRange& range, const ReadContext&) {
+        const auto ends =
+            node.IsScalar() ? std::array{ReadAs<T>(node), ReadAs<T>(node)} : ReadAs<std::array<T, 2>>(node);
+        range = {ends[0], ends[1]};
+    }
+
+    T rangeStart = 0;
+    T rangeEnd = 0;
+};
+
+using MinMaxRange = BasicRange<float>;
+using MinMaxRangeInt = BasicRange<int>;
+
+}  // namespace Kvo::Core

@@ -1,0 +1,16 @@
+// The table needs a component's or an asset's definition to let data pass one: include it here.
+#include "Framework/EventSystem/DescribeEvent.h"
+#include "Framework/EventSystem/EventHolderHelper.h"
+
+namespace Kvo {
+
+std::span<const EventInfo> EventHolderHelper::EventInfos() {
+    static const EventInfo events[] = {
+#define GAME_EVENT(Event, name) DescribeEvent(#name, &EventHolder::name),
+#include "Scripts/Events/EventList.inc"
+#undef GAME_EVENT
+    };
+    return events;
+}
+
+}  // namespace Kvo
