@@ -7,6 +7,8 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/InputQueue.h"
+#include "Engine/Interface/Layout.h"
+#include "Engine/Interface/PointerDispatcher.h"
 #include "Engine/Routines/Task.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/World.h"
@@ -52,11 +54,13 @@ void Runtime::Step(float elapsed) {
     }
 
     scheduler.RunStarts();
+    Global<PointerDispatcher>().Update();
     scheduler.Run(Update);
     Task::PollAll(RoutinePhase::Update);
     scheduler.RunStarts();  // so that nothing made in this frame is drawn before it has started
 
     scheduler.Run(LateUpdate);
+    Layout::Update();
 
     Task::PollAll(RoutinePhase::EndOfFrame);
     world.FinishFrame();

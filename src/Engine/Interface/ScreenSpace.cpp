@@ -1,0 +1,41 @@
+#include "Engine/Interface/ScreenSpace.h"
+
+#include <cmath>
+
+#include "Engine/Interface/Canvas.h"
+
+namespace Engine {
+
+Ref<Camera> CameraOf(const Transform& element) {
+    const Ref<Canvas> canvas = element.GetGameObject().GetComponentInParent<Canvas>();
+    return canvas ? canvas->ViewingCamera() : nullptr;
+}
+
+Vector2 WorldToScreenPoint(Vector3 world, Ref<Camera> camera) {
+    return camera ? camera->WorldToScreenPoint(world) : world;
+}
+
+std::optional<Vector3> ScreenToWorldPoint(const RectTransform& element, Vector2 point, Ref<Camera> camera) {
+    const Ray sight = camera ? camera->ScreenPointToRay(point) : Ray{{point, 0}, Axis::forward};
+    const Matrix4& toWorld = element.LocalToWorld();
+    const Vector3 normal = glm::cross(Vector3(toWorld[0]), Vector3(toWorld[1]));
+    const float facing = glm::dot(sight.direction, normal);
+    if (std::abs(facing) <= 1e-4f * glm::length(normal)) return std::nullopt;
+    return sight.origin + sight.direction * (glm::dot(element.Position() - sight.origin, normal) / facing);
+}
+
+std::optional<Vector2> ScreenToLocalPoint(const RectTransform& element, Vector2 point, Ref<Camera> camera) {
+    const auto world = ScreenToWorldPoint(element, point, camera);
+    return world ? std::optional<Vector2>(element.InverseTransformPoint(*world)) : std::nullopt;
+}
+
+bool ContainsScreenPoint(const RectTransform& element, Vector2 point, Ref<Camera> camera) {
+    const auto local = ScreenToLocalPoint(element, point, camera);
+    return local && element.GetRect().Contains(*local);
+}
+
+Vector2 ScreenCenter(const RectTransform& element) {
+    return WorldToScreenPoint(element.TransformPoint({element.GetRect().Center(), 0}), CameraOf(element));
+}
+
+}  // namespace Engine

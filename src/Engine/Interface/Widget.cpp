@@ -1,0 +1,13 @@
+#include "Engine/Interface/Widget.h"
+
+#include <stdexcept>
+
+namespace Engine {
+
+RectTransform& Widget::GetRectTransform() const {
+    if (!rectTransform) rectTransform = dynamic_cast<RectTransform*>(&GetTransform());
+    if (!rectTransform) throw std::logic_error("an interface element needs a rect");
+    return *rectTransform;
+}
+
+}  // namespace Engine
