@@ -1,6 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-    glesv2 imgui openal pangocairo sdl2 sndfile sqlite3 stb)
+    fontconfig glesv2 imgui openal pangocairo sdl2 sndfile sqlite3 stb)
 
 find_library(RECAST Recast REQUIRED)
 find_library(DETOUR Detour REQUIRED)
