@@ -48,6 +48,7 @@ public:
             const float width = Width(source), height = LargestSize(*source) * lineHeight;
             TextLayout::Line& line = layout.lines.emplace_back();
             line.box = {(layout.size.x - width) * Alignment(*source), top - height, width, height};
+            line.rightToLeft = source->resolved_dir == PANGO_DIRECTION_RTL;
             AddGlyphs(*source, line);
             AddCharacters(source, line);
             layout.splitsAWord |= !source->is_paragraph_start && !AttributesAt(source->start_index)->is_line_break;
@@ -151,6 +152,20 @@ TextLayout TextLayout::Of(std::string_view text, const TextFormat& format) {
     if (!(format.style.size > 0)) return {.lines = {Line()}};
     const RichText rich = format.richText ? RichText::Parse(text, format.style) : RichText::Plain(text, format.style);
     return Typesetter(rich, format).Set();
+}
+
+const TextLayout::Line& TextLayout::LineAt(int offset) const {
+    const auto reaches = [&](const Line& line) { return !line.characters.empty() && line.characters.back().end >= offset; };
+    return *std::find_if(lines.begin(), lines.end() - 1, reaches);
+}
+
+float TextLayout::Line::CaretX(int offset) const {
+    for (const Character& character : characters) {
+        if (character.end < offset) continue;
+        const bool isAfter = offset > character.begin;
+        return isAfter != character.rightToLeft ? character.box.Max().x : character.box.x;
+    }
+    return box.x;
 }
 
 }  // namespace Engine

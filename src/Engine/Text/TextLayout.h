@@ -50,13 +50,20 @@ struct TextLayout {
     };
 
     struct Line {
+        /// Where a caret stands at that offset into the text: against the character before it.
+        float CaretX(int offset) const;
+
         Rect box;
+        bool rightToLeft = false;  // its paragraph
         std::vector<Glyph> glyphs;          // from left to right
         std::vector<Character> characters;  // in reading order
     };
 
     /// The text is in reading order, as it is typed. This needs no window.
     static TextLayout Of(std::string_view text, const TextFormat& format);
+
+    /// The line that holds that offset into the text.
+    const Line& LineAt(int offset) const;
 
     Vector2 size;
     std::vector<Line> lines;  // at least one
