@@ -141,11 +141,13 @@ bool Canvas::IsSeenBy(const Camera& camera) const {
 void Canvas::Draw(Painter& painter) {
     ForEachGraphic(Purpose::Draw, [&](Graphic& graphic, const Appearance& appearance) {
         Brush brush = (graphic.material ? graphic.material : Material::Default())->MakeBrush();
-        brush.tint = brush.tint * graphic.color * appearance.tint;
+        brush.tint = brush.tint * graphic.Tint() * appearance.tint;
         if (brush.tint.a <= 0) return;
 
         mesh.vertices.clear();
         mesh.texture = nullptr;
+        mesh.toWorld = appearance.distortion * graphic.GetTransform().LocalToWorld();
+        mesh.view = &painter.GetView();
         graphic.BuildMesh(mesh);
         for (const auto& component : PartsOf(graphic.GetTransform())) {
             const auto* effect = dynamic_cast<const MeshEffect*>(component.get());
@@ -153,8 +155,7 @@ void Canvas::Draw(Painter& painter) {
         }
         brush.texture = mesh.texture;
         brush.clip = appearance.clip;
-        painter.DrawQuads(brush, appearance.distortion * graphic.GetTransform().LocalToWorld(),
-                          mesh.vertices);
+        painter.DrawQuads(brush, mesh.toWorld, mesh.vertices);
     });
 }
 

@@ -11,8 +11,9 @@ class Graphic : public Widget, public LayoutSource {
 public:
     static void Describe(Schema<Graphic>& schema);
 
-    /// Adds its shape to an empty mesh, each time it is drawn. The canvas multiplies `color` in afterwards.
+    /// Adds its shape to an empty mesh, each time it is drawn. The canvas multiplies Tint in afterwards.
     virtual void BuildMesh(GraphicMesh& mesh) = 0;
+    virtual Color Tint() const { return color; }
 
     float PreferredSize(Dimension) override { return 0; }
 

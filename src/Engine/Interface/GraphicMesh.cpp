@@ -27,4 +27,9 @@ void GraphicMesh::Cut(Vector2 point, Vector2 normal) {
     }
 }
 
+Vector2 GraphicMesh::ToPixels(Vector2 point) const {
+    const Vector4 clip = view->worldToClip * (toWorld * Vector4(point, 0, 1));
+    return view->viewport.Center() + Vector2(clip) / clip.w * view->viewport.Size() / 2.f;
+}
+
 }  // namespace Engine

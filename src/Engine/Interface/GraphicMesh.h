@@ -16,8 +16,13 @@ struct GraphicMesh {
     /// Keeps only what lies on that side of the line through `point` to which `normal` points.
     void Cut(Vector2 point, Vector2 normal);
 
+    /// Where a point will land on the target, for a graphic whose detail depends on that.
+    Vector2 ToPixels(Vector2 point) const;
+
     std::vector<Vertex> vertices;      // every four go round a convex quad
     const Texture* texture = nullptr;  // none: plain colour
+    Matrix4 toWorld;
+    const View* view = nullptr;
 };
 
 }  // namespace Engine

@@ -15,7 +15,8 @@ constexpr int largestSide = 4096;
 /// A coverage picture and the means to draw on it.
 struct Pad {
     explicit Pad(Vector2Int size)
-        : surface(cairo_image_surface_create(CAIRO_FORMAT_A8, size.x, size.y)), cairo(cairo_create(surface.get())) {}
+        : surface(cairo_image_surface_create(CAIRO_FORMAT_A8, size.x, size.y)),
+          cairo(cairo_create(surface.get())) {}
 
     Owned<cairo_surface_t, cairo_surface_destroy> surface;
     Owned<cairo_t, cairo_destroy> cairo;
@@ -37,7 +38,7 @@ GlyphAtlas::Picture GlyphAtlas::Find(const Key& key) {
 }
 
 GlyphAtlas::Picture GlyphAtlas::Rasterise(const Key& key) {
-    const Pad measure({0, 0});
+    const Pad measure({1, 1});  // on an empty one, Cairo would skip the glyph
     Trace(measure.cairo.get(), key);
     glm::dvec2 low, high;  // y down
     cairo_path_extents(measure.cairo.get(), &low.x, &low.y, &high.x, &high.y);
@@ -64,7 +65,8 @@ GlyphAtlas::Picture GlyphAtlas::Rasterise(const Key& key) {
     const int stride = cairo_image_surface_get_stride(pad.surface.get());
     const std::span bytes(cairo_image_surface_get_data(pad.surface.get()), stride * size.y);
     texture->SetTexels(place, size, bytes, stride);
-    return {Rect::FromCorners({corner.x, -corner.y - size.y}, {corner.x + size.x, -corner.y}), texture->Uv(place, size)};
+    return {Rect::FromCorners({corner.x, -corner.y - size.y}, {corner.x + size.x, -corner.y}),
+            texture->Uv(place, size)};
 }
 
 Vector2Int GlyphAtlas::Allocate(Vector2Int size) {

@@ -27,7 +27,8 @@ float RoundTo(float value, float stepsToOne) {
 
 }  // namespace
 
-std::span<const Lettering::Quad> Lettering::Quads(const TextLayout& layout, const FontMaterial* material, float scale) {
+std::span<const Lettering::Quad> Lettering::Quads(const TextLayout& layout, const FontMaterial* material,
+                                                  float scale) {
     if (!(scale > 0) || std::isinf(scale)) return {};
     if (const float chosen = ChooseScale(scale); std::exchange(rasterScale, chosen) != chosen) Forget();
 
@@ -45,7 +46,8 @@ float Lettering::ChooseScale(float scale) {
     lastFrame = Time::FrameCount();
     lastScale = scale;
     if (!changing) return std::abs(scale - rasterScale) > scale * 1e-4f ? scale : rasterScale;
-    return scale > rasterScale * toleratedStretch ? std::max(1.f, std::exp2(std::ceil(std::log2(scale)))) : rasterScale;
+    return scale > rasterScale * toleratedStretch ? std::max(1.f, std::exp2(std::ceil(std::log2(scale))))
+                                                  : rasterScale;
 }
 
 void Lettering::Build(const TextLayout& layout, const FontMaterial& material) {
@@ -85,8 +87,11 @@ Lettering::Quad Lettering::Place(const TextLayout::Glyph& glyph, float outline, 
 
 Lettering::Quad Lettering::Underline(const TextLayout::Glyph& glyph) const {
     const float bottom = RoundTo(glyph.position.y - underlineDepth * glyph.style.size, rasterScale);
-    const float thickness = std::max(RoundTo(underlineThickness * glyph.style.size, rasterScale), 1 / rasterScale);
-    return {{glyph.position.x, bottom, glyph.advance, thickness}, Global<GlyphAtlas>().SolidUv(), glyph.style.color};
+    const float thickness =
+        std::max(RoundTo(underlineThickness * glyph.style.size, rasterScale), 1 / rasterScale);
+    return {{glyph.position.x, bottom, glyph.advance, thickness},
+            Global<GlyphAtlas>().SolidUv(),
+            glyph.style.color};
 }
 
 }  // namespace Engine

@@ -24,8 +24,9 @@ public:
     Typesetter(const RichText& rich, const TextFormat& format)
         : rich(rich), format(format), unit(format.style.size / settingSize) {
         PangoContext* context = Global<Typefaces>().Context();
-        pango_context_set_base_dir(
-            context, format.direction == TextDirection::RightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
+        pango_context_set_base_dir(context, format.direction == TextDirection::RightToLeft
+                                                ? PANGO_DIRECTION_RTL
+                                                : PANGO_DIRECTION_LTR);
         pango.reset(pango_layout_new(context));
         pango_layout_set_auto_dir(pango.get(), format.direction == TextDirection::Auto);
         pango_layout_set_text(pango.get(), rich.text.c_str(), -1);
@@ -51,7 +52,8 @@ public:
             line.rightToLeft = source->resolved_dir == PANGO_DIRECTION_RTL;
             AddGlyphs(*source, line);
             AddCharacters(source, line);
-            layout.splitsAWord |= !source->is_paragraph_start && !AttributesAt(source->start_index)->is_line_break;
+            layout.splitsAWord |=
+                !source->is_paragraph_start && !AttributesAt(source->start_index)->is_line_break;
             layout.size.y = height - top;
             top -= height * format.lineSpacing;
         }
@@ -66,11 +68,13 @@ private:
         const Owned<PangoAttrList, pango_attr_list_unref> list(pango_attr_list_new());
         pango_attr_list_insert(list.get(), pango_attr_insert_hyphens_new(false));
         for (const auto& [begin, style] : rich.spans) {
-            const std::string families = (style.bold ? font.boldFamily : font.family) + std::string(fallbacks);
+            const std::string families =
+                (style.bold ? font.boldFamily : font.family) + std::string(fallbacks);
             const int size = static_cast<int>(std::min(style.size / unit, settingSize * 100));
-            for (PangoAttribute* attribute : {pango_attr_family_new(families.c_str()),
-                                              pango_attr_weight_new(style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM),
-                                              pango_attr_size_new_absolute(size)}) {
+            for (PangoAttribute* attribute :
+                 {pango_attr_family_new(families.c_str()),
+                  pango_attr_weight_new(style.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_MEDIUM),
+                  pango_attr_size_new_absolute(size)}) {
                 attribute->start_index = begin;
                 pango_attr_list_change(list.get(), attribute);
             }
@@ -90,7 +94,8 @@ private:
     float LargestSize(const PangoLayoutLine& line) const {
         float size = rich.StyleAt(line.start_index).size;
         for (const auto& [begin, style] : rich.spans) {
-            if (begin > line.start_index && begin < line.start_index + line.length) size = std::max(size, style.size);
+            if (begin > line.start_index && begin < line.start_index + line.length)
+                size = std::max(size, style.size);
         }
         return size;
     }
@@ -101,7 +106,8 @@ private:
     }
 
     const PangoLogAttr* AttributesAt(int byte) const {
-        return pango_layout_get_log_attrs_readonly(pango.get(), nullptr) + g_utf8_strlen(rich.text.c_str(), byte);
+        return pango_layout_get_log_attrs_readonly(pango.get(), nullptr) +
+               g_utf8_strlen(rich.text.c_str(), byte);
     }
 
     void AddGlyphs(const PangoLayoutLine& source, TextLayout::Line& line) const {
@@ -113,11 +119,12 @@ private:
             for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
                 const auto& [index, geometry, attributes] = run.glyphs->glyphs[i];
                 if (index != PANGO_GLYPH_EMPTY) {
-                    line.glyphs.push_back({.face = face,
-                                           .index = index & PANGO_GLYPH_UNKNOWN_FLAG ? 0 : index,
-                                           .position = pen + Vector2(Length(geometry.x_offset), -Length(geometry.y_offset)),
-                                           .advance = Length(geometry.width),
-                                           .style = rich.StyleAt(run.item->offset + run.glyphs->log_clusters[i])});
+                    line.glyphs.push_back(
+                        {.face = face,
+                         .index = index & PANGO_GLYPH_UNKNOWN_FLAG ? 0 : index,
+                         .position = pen + Vector2(Length(geometry.x_offset), -Length(geometry.y_offset)),
+                         .advance = Length(geometry.width),
+                         .style = rich.StyleAt(run.item->offset + run.glyphs->log_clusters[i])});
                 }
                 pen.x += Length(geometry.width);
             }
@@ -150,12 +157,15 @@ private:
 
 TextLayout TextLayout::Of(std::string_view text, const TextFormat& format) {
     if (!(format.style.size > 0)) return {.lines = {Line()}};
-    const RichText rich = format.richText ? RichText::Parse(text, format.style) : RichText::Plain(text, format.style);
+    const RichText rich =
+        format.richText ? RichText::Parse(text, format.style) : RichText::Plain(text, format.style);
     return Typesetter(rich, format).Set();
 }
 
 const TextLayout::Line& TextLayout::LineAt(int offset) const {
-    const auto reaches = [&](const Line& line) { return !line.characters.empty() && line.characters.back().end >= offset; };
+    const auto reaches = [&](const Line& line) {
+        return !line.characters.empty() && line.characters.back().end >= offset;
+    };
     return *std::find_if(lines.begin(), lines.end() - 1, reaches);
 }
 

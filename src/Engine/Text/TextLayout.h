@@ -54,7 +54,7 @@ struct TextLayout {
         float CaretX(int offset) const;
 
         Rect box;
-        bool rightToLeft = false;  // its paragraph
+        bool rightToLeft = false;           // its paragraph
         std::vector<Glyph> glyphs;          // from left to right
         std::vector<Character> characters;  // in reading order
     };
@@ -66,7 +66,7 @@ struct TextLayout {
     const Line& LineAt(int offset) const;
 
     Vector2 size;
-    std::vector<Line> lines;  // at least one
+    std::vector<Line> lines;   // at least one
     bool splitsAWord = false;  // a word was wider than a whole line
 };
 

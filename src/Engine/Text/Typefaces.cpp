@@ -45,7 +45,8 @@ Typefaces::Typefaces() {
 int Typefaces::FaceOf(PangoFont* font) {
     cairo_font_face_t* face =
         cairo_scaled_font_get_font_face(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)));
-    const auto index = std::ranges::find(faces, face, [](auto& known) { return known.get(); }) - faces.begin();
+    const auto index =
+        std::ranges::find(faces, face, [](auto& known) { return known.get(); }) - faces.begin();
     if (index == std::ssize(faces)) faces.emplace_back(cairo_font_face_reference(face));
     return static_cast<int>(index);
 }

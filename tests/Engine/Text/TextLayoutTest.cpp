@@ -1,5 +1,4 @@
 #include "Engine/Text/TextLayout.h"
-
 #include "Support/EngineTest.h"
 
 namespace Engine {
@@ -14,13 +13,16 @@ protected:
             std::ranges::sort(line.characters, {}, [](const auto& character) { return character.box.x; });
             if (!seen.empty()) seen += '|';
             for (const auto& character : line.characters) {
-                if (character.box.width > 0) seen += text.substr(character.begin, character.end - character.begin);
+                if (character.box.width > 0)
+                    seen += text.substr(character.begin, character.end - character.begin);
             }
         }
         return seen;
     }
 
-    static std::vector<TextLayout::Glyph> Glyphs(std::string_view text) { return TextLayout::Of(text, {}).lines[0].glyphs; }
+    static std::vector<TextLayout::Glyph> Glyphs(std::string_view text) {
+        return TextLayout::Of(text, {}).lines[0].glyphs;
+    }
 };
 
 TEST(RichTextTest, TakesOutOnlyTheTagsThatItUnderstands) {
@@ -35,7 +37,8 @@ TEST(RichTextTest, TakesOutOnlyTheTagsThatItUnderstands) {
 }
 
 TEST(RichTextTest, StylesNestAndMayOverlap) {
-    const RichText rich = RichText::Parse("<color=red>a<b><color=blue><size=50%>b</color>c</b></size><u>d", {.size = 20});
+    const RichText rich =
+        RichText::Parse("<color=red>a<b><color=blue><size=50%>b</color>c</b></size><u>d", {.size = 20});
     EXPECT_EQ(rich.StyleAt(0), (TextStyle{.size = 20, .color = Color::red}));
     EXPECT_EQ(rich.StyleAt(1), (TextStyle{.size = 10, .bold = true, .color = Color::blue}));
     EXPECT_EQ(rich.StyleAt(2), (TextStyle{.size = 10, .bold = true, .color = Color::red}));
@@ -56,7 +59,8 @@ TEST_F(TextLayoutTest, NumbersAndLatinWordsKeepTheirOrderInRightToLeftText) {
     const std::string alef = "\u05D0", bet = "\u05D1";
     EXPECT_EQ(AsSeen(alef + bet + " 12 " + alef + " Tilda!"), "!Tilda " + alef + " 12 " + bet + alef);
     EXPECT_EQ(AsSeen("Tilda " + alef + bet + "!"), "Tilda " + bet + alef + "!");
-    EXPECT_EQ(AsSeen("Tilda " + alef + bet + "!", {.direction = TextDirection::RightToLeft}), "!" + bet + alef + " Tilda");
+    EXPECT_EQ(AsSeen("Tilda " + alef + bet + "!", {.direction = TextDirection::RightToLeft}),
+              "!" + bet + alef + " Tilda");
 
     const TextLayout wrapped = TextLayout::Of(alef + bet + alef + " " + bet, {.wrapWidth = 50});
     ASSERT_EQ(wrapped.lines.size(), 2);
