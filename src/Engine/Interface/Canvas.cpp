@@ -19,11 +19,11 @@ auto PartsOf(const Transform& element) {
 /// Lays the object's modifiers over the appearance. Says no if it has a canvas that is disabled.
 bool Inherit(const Transform& element, Appearance& appearance) {
     for (const auto& component : PartsOf(element)) {
-        const auto* modifier = dynamic_cast<const AppearanceModifier*>(component.get());
+        const auto* modifier = ComponentCast<AppearanceModifier>(*component);
         if (!modifier) continue;
         if (component->IsEnabled()) {
             modifier->Modify(appearance);
-        } else if (dynamic_cast<const Canvas*>(component.get())) {
+        } else if (ComponentCast<Canvas>(*component)) {
             return false;
         }
     }
@@ -42,7 +42,7 @@ void Walk(const Transform& element, Appearance appearance, const Canvas& canvas,
     if (purpose == Canvas::Purpose::Hit ? !appearance.blocksRaycasts : appearance.tint.a <= 0) return;
 
     for (const auto& component : PartsOf(element)) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        auto* graphic = ComponentCast<Graphic>(*component);
         if (!graphic || !graphic->IsEnabled()) continue;
         if (purpose == Canvas::Purpose::Draw || graphic->raycastTarget)
             Guarded(*graphic, [&] { visit(*graphic, appearance); });
@@ -97,7 +97,7 @@ Ref<Camera> Canvas::ViewingCamera() const {
 }
 
 void Canvas::Fit() {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = ComponentCast<RectTransform>(GetTransform());
     if (!rect || !IsActiveAndEnabled() || renderMode == RenderMode::World || !IsRoot()) return;
 
     const Ref<Camera> camera = ViewingCamera();
@@ -150,7 +150,7 @@ void Canvas::Draw(Painter& painter) {
         mesh.view = &painter.GetView();
         graphic.BuildMesh(mesh);
         for (const auto& component : PartsOf(graphic.GetTransform())) {
-            const auto* effect = dynamic_cast<const MeshEffect*>(component.get());
+            const auto* effect = ComponentCast<MeshEffect>(*component);
             if (effect && component->IsEnabled()) effect->ModifyMesh(mesh);
         }
         brush.texture = mesh.texture;

@@ -17,7 +17,7 @@ void LayoutElement::Describe(Schema<LayoutElement>& schema) {
 LayoutSize LayoutSize::Of(const RectTransform& element, Dimension dimension) {
     std::optional<float> wish;
     for (const auto& component : element.GetGameObject().Components()) {
-        auto* source = component->IsEnabled() ? dynamic_cast<LayoutSource*>(component.get()) : nullptr;
+        auto* source = component->IsEnabled() ? ComponentCast<LayoutSource>(*component) : nullptr;
         if (source) wish = std::max(wish.value_or(0), source->PreferredSize(dimension));
     }
 

@@ -15,7 +15,7 @@ void LayoutGroup::Describe(Schema<LayoutGroup>& schema) {
 std::vector<RectTransform*> LayoutGroup::Members() const {
     std::vector<RectTransform*> members;
     for (Transform* child : GetTransform().Children()) {
-        auto* member = dynamic_cast<RectTransform*>(child);
+        auto* member = ComponentCast<RectTransform>(*child);
         if (!member || !child->GetGameObject().IsActiveSelf()) continue;
         const Ref<LayoutElement> rule = child->GetComponent<LayoutElement>();
         if (!rule || !rule->IsEnabled() || !rule->ignoreLayout) members.push_back(member);

@@ -21,7 +21,7 @@ Ref<GameObject> ParentOf(const GameObject& object) {
 template <class Handler>
 Ref<Handler> EnabledHandler(const GameObject& object) {
     for (const auto& component : object.Components()) {
-        auto* handler = dynamic_cast<Handler*>(component.get());
+        auto* handler = ComponentCast<Handler>(*component);
         if (handler && component->IsActiveAndEnabled()) return handler;
     }
     return {};

@@ -5,7 +5,7 @@
 namespace Engine {
 
 RectTransform& Widget::GetRectTransform() const {
-    if (!rectTransform) rectTransform = dynamic_cast<RectTransform*>(&GetTransform());
+    if (!rectTransform) rectTransform = ComponentCast<RectTransform>(GetTransform());
     if (!rectTransform) throw std::logic_error("an interface element needs a rect");
     return *rectTransform;
 }

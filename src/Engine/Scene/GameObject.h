@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Assets/Schema.h"
+#include "Engine/Scene/ComponentCast.h"
 #include "Engine/Scene/Layer.h"
 #include "Engine/Scene/Transform.h"
 
@@ -60,7 +61,7 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (const auto& component : components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = ComponentCast<T>(*component)) return found;
         }
         return {};
     }
@@ -70,7 +71,7 @@ public:
     std::vector<Ref<T>> GetComponents() const {
         std::vector<Ref<T>> found;
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+            if (auto* match = ComponentCast<T>(*component)) found.emplace_back(match);
         }
         return found;
     }
