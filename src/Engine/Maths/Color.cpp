@@ -28,7 +28,7 @@ std::optional<Color> Color::Parse(std::string_view text) {
 }
 
 std::string Color::ToHex() const {
-    const auto byte = [](float channel) { return std::lround(std::clamp(channel, 0.f, 1.f) * 255); };
+    const auto byte = [](float channel) { return std::lrint(std::clamp(channel, 0.f, 1.f) * 255); };
     return fmt::format("{:02X}{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b), byte(a));
 }
 
