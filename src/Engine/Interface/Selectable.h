@@ -26,8 +26,8 @@ public:
 
     bool interactable = true;
     Transition transition = Transition::Tint;
-    Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
-    Color pressedColor{0.86f, 0.86f, 0.86f, 1};
+    Color highlightedColor{0.97f, 0.96f, 0.97f, 1};
+    Color pressedColor{0.92f, 0.9f, 0.92f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.6f};
     float pressedScale = 1;
 
