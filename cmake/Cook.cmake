@@ -1,6 +1,6 @@
 # The cook is optimised and unsanitised in every preset and uses nothing of the engine: whenever it is
 # rebuilt differently, all content is cooked again.
-pkg_check_modules(CookLibraries REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml stb)
+pkg_check_modules(CookLibraries REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml sndfile stb)
 file(GLOB cookSources CONFIGURE_DEPENDS tools/cook/*.cpp)
 add_executable(cook ${cookSources})
 target_compile_options(cook PRIVATE -O2 -g0 -fno-sanitize=all)

@@ -4,7 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "Support/EngineTest.h"
+#include "Engine/Audio/SoundFile.h"
+#include "Support/Hearing.h"
 
 namespace Engine {
 namespace {
@@ -36,6 +37,13 @@ protected:
 
     static std::string Contents(const std::filesystem::path& file) {
         return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+    }
+
+    Recording Decode(const std::string& file) const {
+        SoundFile sound(cooked / file);
+        Recording whole{std::vector<float>(sound.Frames() * sound.Channels())};
+        sound.Read(whole.samples);
+        return whole;
     }
 
     const std::filesystem::path sources = scratch / "sources";
@@ -91,6 +99,41 @@ TEST_F(CookTest, BlamesTheLineOfABrokenSheetUntilItIsMended) {
         EXPECT_THAT(Cook(), AllOf(HasSubstr(error), HasSubstr("failed")));
     }
     EXPECT_THAT(Cook(), HasSubstr("failed"));
+}
+
+TEST_F(CookTest, ALoopLastsItsBarsAndRingsOnOverItsBeginning) {
+    const std::string tune = "M:4/4\nL:1/4\nQ:1/4=240\nK:C\n%%MIDI program 11\nz2 C z | z2 E G |\n";
+    WriteSource("Loop.abc", "X:1\n%%cook loop\n" + tune);
+    WriteSource("Intro.abc", "X:1\n%%cook intro\n" + tune + "z4 |\n");
+    EXPECT_THAT(Cook(), HasSubstr("Cooked 2 "));
+
+    Recording loop = Decode("Loop.ogg");
+    Recording intro = Decode("Intro.ogg");
+    EXPECT_EQ(loop.samples.size(), 2 * 2 * 44'100);
+    EXPECT_EQ(intro.samples.size(), 3 * 2 * 44'100);
+    loop.samples.resize(1000);
+    intro.samples.resize(1000);
+    EXPECT_GT(loop.Peak(), 0.02f);
+    EXPECT_LT(intro.Peak(), 0.001f);
+}
+
+TEST_F(CookTest, EffectsAreTrimmedAndEquallyLoud) {
+    WriteSource("Faint.sox",
+                "# Two layers in a row.\nsynth 0.2 sine 900 vol 0.01 pad 1\n"
+                "synth 0.1 sine 900 vol 0.01 pad 1.2 1");
+    WriteSource("Loud.sox", "synth 0.3 sine 900");
+    EXPECT_THAT(Cook(), HasSubstr("Cooked 2 "));
+    EXPECT_NEAR(Decode("Faint.ogg").samples.size(), 0.3 * 44'100, 50);
+    EXPECT_NEAR(Decode("Faint.ogg").Peak(), Decode("Loud.ogg").Peak(), 0.03f);
+}
+
+TEST_F(CookTest, BlamesTheLineOfABrokenSound) {
+    WriteSource("Bars.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCDEF | CDEF |\nCDE | CDEF |\n");
+    WriteSource("Use.abc", "X:1\n%%cook lopo\nK:C\nC\n");
+    WriteSource("Typo.sox", "synth 0.1 sine 900\n\nsynth 0.1 sine 900 vol loud");
+    WriteSource("Silent.sox", "");
+    EXPECT_THAT(Cook(), AllOf(HasSubstr("Bars.abc:6: "), HasSubstr("Use.abc:2: "), HasSubstr("Typo.sox:3: "),
+                              HasSubstr("Silent.sox:1: "), HasSubstr("failed")));
 }
 
 TEST_F(CookTest, LeavesAFolderOfOtherFilesAlone) {

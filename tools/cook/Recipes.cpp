@@ -1,6 +1,7 @@
 #include "Recipes.h"
 
 #include "Art.h"
+#include "Sound.h"
 
 namespace Cook {
 namespace {
@@ -10,10 +11,8 @@ void Copy(Job& job) {
 }
 
 constexpr Recipe recipes[] = {
-    {".json", Copy},
-    {".svg", CookSheet, "Shared.svg"},
-    {".xml", Copy},
-    {".yaml", Copy},
+    {".abc", CookTune}, {".json", Copy}, {".sox", CookSynth}, {".svg", CookSheet, "Shared.svg"},
+    {".xml", Copy},     {".yaml", Copy},
 };
 
 }  // namespace
