@@ -7,9 +7,15 @@
 
 namespace Engine {
 
-/// How a type passes to and from the four floats that clips move. Types without an entry stay still.
+/// How a type passes to and from the four floats that clips move.
 template <class T>
 struct Channels;
+
+/// The types that a clip can't move, but can swap from key to key.
+template <class T>
+inline constexpr bool swappable = std::is_enum_v<T> || std::is_same_v<T, std::string>;
+template <class T>
+inline constexpr bool swappable<std::shared_ptr<const T>> = true;
 
 template <int size, FieldInfo::Motion kind = FieldInfo::Motion::Linear>
 struct ChannelShape {

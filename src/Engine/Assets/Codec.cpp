@@ -90,6 +90,10 @@ void Read(const DataNode& node, std::string& value, const ReadContext&) {
     value = node.Text();
 }
 
+void Read(const DataNode& node, DataNode& value, const ReadContext&) {
+    value = node;
+}
+
 void Read(const DataNode& node, Vector2& value, const ReadContext&) {
     ReadVector(node, value);
 }

@@ -43,6 +43,9 @@ void Read(const DataNode& node, float& value, const ReadContext&);
 void Read(const DataNode& node, double& value, const ReadContext&);
 void Read(const DataNode& node, std::string& value, const ReadContext&);
 
+/// Keeps the data as written, for a field that makes sense only once the others are known.
+void Read(const DataNode& node, DataNode& value, const ReadContext&);
+
 /// `[x, y, z]`, where numbers left out keep their values, or one number for all.
 void Read(const DataNode& node, Vector2& value, const ReadContext&);
 void Read(const DataNode& node, Vector3& value, const ReadContext&);

@@ -114,20 +114,24 @@ void DataNode::Merge(const DataNode& overrides) {
     }
 }
 
-void DataNode::Set(std::string entryKey, std::string value) {
+void DataNode::Set(std::string entryKey, std::string_view value) {
     if (!IsMap() && !IsNull()) Fail("expected a map");
     Erase(entryKey);
     kind = Kind::Map;
-    DataNode& entry = children.emplace_back();
-    entry.kind = Kind::Scalar;
-    entry.line = line;
-    entry.file = file;
-    entry.key = std::move(entryKey);
-    entry.text = std::move(value);
+    children.emplace_back(Piece(value)).key = std::move(entryKey);
 }
 
 void DataNode::Erase(std::string_view entryKey) {
     if (IsMap()) std::erase_if(children, [&](const DataNode& entry) { return entry.key == entryKey; });
+}
+
+DataNode DataNode::Piece(std::string_view piece) const {
+    DataNode node;
+    node.kind = Kind::Scalar;
+    node.line = line;
+    node.file = file;
+    node.text = piece;
+    return node;
 }
 
 std::string DataNode::Where() const {

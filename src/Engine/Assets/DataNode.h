@@ -46,8 +46,11 @@ public:
     /// Lays `overrides` over this: maps merge entry by entry; anything else is replaced, and so is a map
     /// when the override names a `type`.
     void Merge(const DataNode& overrides);
-    void Set(std::string entryKey, std::string value);
+    void Set(std::string entryKey, std::string_view value);
     void Erase(std::string_view entryKey);
+
+    /// A single value at the same place in the file, for reading a piece of this one's key or text.
+    DataNode Piece(std::string_view piece) const;
 
     /// The items of a list or the entries of a map, for rewriting.
     std::vector<DataNode>& Edit() { return children; }

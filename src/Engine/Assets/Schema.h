@@ -65,8 +65,8 @@ public:
         field.copy = [member](void* to, const void* from, const Remap& remap) {
             CopyValue(Self(to).*member, Self(from).*member, remap);
         };
-        if constexpr (requires { Channels<V>::count; }) {
-            Animate<V>(field, member, [member](T& owner, V value) { owner.*member = value; });
+        if constexpr (swappable<V> || requires { Channels<V>::count; }) {
+            Animate<V>(field, member, [member](T& owner, const V& value) { owner.*member = value; });
         }
         return *this;
     }
@@ -86,7 +86,7 @@ public:
             CopyValue(value, std::invoke(get, Self(from)), remap);
             std::invoke(set, Self(to), std::move(value));
         };
-        if constexpr (requires { Channels<V>::count; }) Animate<V>(field, get, set);
+        if constexpr (swappable<V> || requires { Channels<V>::count; }) Animate<V>(field, get, set);
         return *this;
     }
 
@@ -133,6 +133,17 @@ private:
             Read(node, value, ReadContext());
             return Channels<V>::Pack(value);
         };
+    }
+
+    template <class V, class Getter, class Setter>
+        requires swappable<V>
+    static void Animate(FieldInfo& field, Getter get, Setter set) {
+        field.motion = FieldInfo::Motion::Swap;
+        field.getWhole = [get](const void* owner) { return std::any(V(std::invoke(get, Self(owner)))); };
+        field.setWhole = [set](void* owner, const std::any& value) {
+            std::invoke(set, Self(owner), std::any_cast<const V&>(value));
+        };
+        field.readWhole = [](const DataNode& node) { return std::any(ReadAs<V>(node)); };
     }
 
     TypeInfo& type;

@@ -146,7 +146,15 @@ void Inherit(TypeInfo& type, const TypeInfo& base, void* (*upcast)(void*)) {
         field.copy = [=, &inherited](void* to, const void* from, const Remap& remap) {
             inherited.copy(upcast(to), upcastConst(from), remap);
         };
-        if (field.motion == FieldInfo::Motion::None) continue;
+        if (field.motion == FieldInfo::Motion::Swap) {
+            field.getWhole = [=, &inherited](const void* owner) {
+                return inherited.getWhole(upcastConst(owner));
+            };
+            field.setWhole = [=, &inherited](void* owner, const std::any& value) {
+                inherited.setWhole(upcast(owner), value);
+            };
+        }
+        if (field.channels == 0) continue;
         field.get = [=, &inherited](const void* owner) { return inherited.get(upcastConst(owner)); };
         field.set = [=, &inherited](void* owner, Vector4 value) { inherited.set(upcast(owner), value); };
     }

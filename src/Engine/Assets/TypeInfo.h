@@ -31,7 +31,7 @@ struct ReadContext {
 /// A described field. `owner` always points at the whole object whose TypeInfo lists the field.
 struct FieldInfo {
     /// How a clip moves the field from key to key.
-    enum class Motion { None, Linear, Step, Rotation };
+    enum class Motion { None, Linear, Step, Rotation, Swap };
 
     std::string name;
     std::function<void(void* owner, const DataNode&, const ReadContext&)> read;
@@ -43,6 +43,11 @@ struct FieldInfo {
     std::function<Vector4(const void* owner)> get;
     std::function<void(void* owner, Vector4)> set;
     Vector4 (*readChannels)(const DataNode&, Vector4 whereUnsaid) = nullptr;
+
+    /// Assets, texts and enumerations are swapped whole.
+    std::function<std::any(const void* owner)> getWhole;
+    std::function<void(void* owner, const std::any&)> setWhole;
+    std::any (*readWhole)(const DataNode&) = nullptr;
 };
 
 /// A method that data can call by name. It takes one argument at most.
