@@ -10,6 +10,7 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 add_compile_options(
     -Wall -Wextra -Werror -Wimplicit-fallthrough -Wnon-virtual-dtor -Wno-missing-field-initializers
     -ffp-contract=off                     # the same arithmetic, hence the same game, on every processor
+    -U__DEPRECATED                        # or libstdc++ 12 warns about the insides of its own stable_sort
     "SHELL:-Xclang -fno-pch-timestamp")   # lets ccache reuse precompiled headers
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 

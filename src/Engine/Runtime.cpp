@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/Tween.h"
 #include "Engine/Assets/Content.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Random.h"
@@ -58,6 +60,9 @@ void Runtime::Step(float elapsed) {
     scheduler.Run(Update);
     Task::PollAll(RoutinePhase::Update);
     scheduler.RunStarts();  // so that nothing made in this frame is drawn before it has started
+
+    Animator::StepAll();
+    Tweens::StepAll();
 
     scheduler.Run(LateUpdate);
     Layout::Update();

@@ -8,7 +8,7 @@ namespace Engine {
 
 struct ReadContext;
 
-using Keyframe = Key<float>;
+using Keyframe = TimedValue<float>;
 
 /// A number that depends on another, drawn through keys and level beyond them. Without keys it is 0.
 class AnimationCurve {

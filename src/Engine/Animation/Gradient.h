@@ -20,7 +20,7 @@ public:
     friend void Read(const DataNode& node, Gradient& gradient, const ReadContext&);
 
 private:
-    std::vector<Key<Vector4>> keys;
+    std::vector<TimedValue<Vector4>> keys;
 };
 
 }  // namespace Engine

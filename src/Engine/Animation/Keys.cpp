@@ -29,13 +29,13 @@ WrittenKey ReadKey(const DataNode& entry, float length, Ease ease) {
 }  // namespace
 
 template <class Value>
-void SmoothKeys(std::vector<Key<Value>>& keys, KeyEnds ends) {
+void SmoothKeys(std::vector<TimedValue<Value>>& keys, KeyEnds ends) {
     if (keys.size() < 2) return;
     const auto slopeAfter = [&](std::size_t i) {
         const float span = keys[i + 1].time - keys[i].time;
         return span > 0 ? (keys[i + 1].value - keys[i].value) / span : Value(0);
     };
-    const auto tilt = [](Key<Value>& key, Value slope) { key.inTangent = key.outTangent = slope; };
+    const auto tilt = [](TimedValue<Value>& key, Value slope) { key.inTangent = key.outTangent = slope; };
     for (std::size_t i = 1; i + 1 < keys.size(); ++i)
         tilt(keys[i], SlopeBetween(slopeAfter(i - 1), slopeAfter(i)));
 
@@ -46,8 +46,8 @@ void SmoothKeys(std::vector<Key<Value>>& keys, KeyEnds ends) {
     tilt(keys.back(), last);
 }
 
-template void SmoothKeys(std::vector<Key<float>>&, KeyEnds);
-template void SmoothKeys(std::vector<Key<Vector4>>&, KeyEnds);
+template void SmoothKeys(std::vector<TimedValue<float>>&, KeyEnds);
+template void SmoothKeys(std::vector<TimedValue<Vector4>>&, KeyEnds);
 
 std::vector<WrittenKey> ReadKeys(const DataNode& node, float length, Ease ease) {
     std::vector<WrittenKey> keys;

@@ -11,7 +11,7 @@
 namespace Engine {
 
 template <class Value>
-struct Key {
+struct TimedValue {
     float time = 0;
     Value value{};
     Value inTangent{};  // slopes, which only smooth stretches use
@@ -21,10 +21,10 @@ struct Key {
 
 /// The value holds still before the first key and after the last. There must be a key.
 template <class Value>
-Value EvaluateKeys(const std::vector<Key<Value>>& keys, float time) {
-    const auto next = std::ranges::upper_bound(keys, time, {}, &Key<Value>::time);
+Value EvaluateKeys(const std::vector<TimedValue<Value>>& keys, float time) {
+    const auto next = std::ranges::upper_bound(keys, time, {}, &TimedValue<Value>::time);
     if (next == keys.begin()) return next->value;
-    const Key<Value>& from = *std::prev(next);
+    const TimedValue<Value>& from = *std::prev(next);
     if (next == keys.end()) return from.value;
 
     const float span = next->time - from.time;
@@ -39,7 +39,7 @@ enum class KeyEnds { Still, Straight, Joined };
 
 /// Sets the tangents so that the line has no corners and never overshoots a key.
 template <class Value>
-void SmoothKeys(std::vector<Key<Value>>& keys, KeyEnds ends);
+void SmoothKeys(std::vector<TimedValue<Value>>& keys, KeyEnds ends);
 
 /// A key as it was written, with its value still to be read.
 struct WrittenKey {
