@@ -56,7 +56,11 @@ TEST_F(CookTest, CutsSpritesToTheirInkOrTheirBox) {
         <g id="Panel" transform="translate(300, 40)" data-pivot="5 10" data-border="1 2 3 4">
             <use href="#tile" fill="var(--ink)"/>
         </g>
-        <g id="Wall" data-box="0 0 900 600" data-density="1"><rect width="1000" height="700"/></g>)svg");
+        <g id="Wall" data-box="0 0 900 600" data-density="1">
+            <filter id="still"><feOffset/></filter>
+            <rect width="1000" height="700" filter="url(#still)"/>
+        </g>
+        <g id="Far" transform="translate(2000, -900)"><use href="#tile" filter="url(#still)"/></g>)svg");
     EXPECT_THAT(Cook(), HasSubstr("Cooked 1 "));
 
     EXPECT_EQ(Contents(cooked / "Art/Ui/Panel.yaml"),

@@ -15,7 +15,7 @@ namespace Cook {
 namespace {
 
 constexpr double defaultDensity = 2;
-constexpr double blurAllowance = 48;  // SVG pixels that a filter may paint beyond the shapes
+constexpr double blurAllowance = 64;  // SVG pixels that a filter may paint beyond the shapes
 
 template <class T, auto release>
 using Owned = std::unique_ptr<T, decltype([](T* owned) { release(owned); })>;
@@ -37,16 +37,9 @@ Image Unpremultiplied(cairo_surface_t* surface) {
 /// A sheet, with the shared definitions put into it, ready to be drawn group by group.
 class Sheet {
 public:
-    Sheet(const SvgFile& file, const std::string& wholeText) : file(file) {
-        GError* error = nullptr;
-        handle.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(wholeText.data()),
-                                               wholeText.size(), &error));
-        Check(file.Root(), error);
-
-        // The viewport that makes a unit of the drawing one pixel, and leaves its origin where it is.
-        const pugi::xml_node root = file.Root();
-        if (const auto box = file.Numbers(root, "viewBox", 4); !box.empty())
-            viewport = {box[0], box[1], box[2], box[3]};
+    Sheet(const SvgFile& file, const std::string& wholeText)
+        : file(file), handle(Load(wholeText)), unfiltered(Load(wholeText)) {
+        Restyle(unfiltered, "* { filter: none !important; }");
     }
 
     Sprite Draw(pugi::xml_node group) const {
@@ -83,6 +76,21 @@ public:
     }
 
 private:
+    using Handle = Owned<RsvgHandle, g_object_unref>;
+
+    static const guint8* Bytes(std::string_view text) { return reinterpret_cast<const guint8*>(text.data()); }
+
+    static void Restyle(const Handle& drawing, std::string_view style) {
+        rsvg_handle_set_stylesheet(drawing.get(), Bytes(style), style.size(), nullptr);
+    }
+
+    Handle Load(std::string_view text) const {
+        GError* error = nullptr;
+        Handle loaded(rsvg_handle_new_from_data(Bytes(text), text.size(), &error));
+        Check(file.Root(), error);
+        return loaded;
+    }
+
     static std::string Selector(pugi::xml_node group) {
         return fmt::format("#{}", group.attribute("id").value());
     }
@@ -102,10 +110,11 @@ private:
 
     /// Whole pixels that hold all that the group may paint.
     RsvgRectangle Surroundings(pugi::xml_node group) const {
+        const RsvgRectangle viewport{0, 0, 1, 1};
         RsvgRectangle ink{};
         GError* error = nullptr;
-        rsvg_handle_get_geometry_for_layer(handle.get(), Selector(group).c_str(), &viewport, &ink, nullptr,
-                                           &error);
+        rsvg_handle_get_geometry_for_layer(unfiltered.get(), Selector(group).c_str(), &viewport, &ink,
+                                           nullptr, &error);
         Check(group, error);
         return {std::floor(ink.x) - blurAllowance, std::floor(ink.y) - blurAllowance,
                 std::ceil(ink.width) + 2 * blurAllowance, std::ceil(ink.height) + 2 * blurAllowance};
@@ -120,7 +129,10 @@ private:
             CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height)));
         const Owned<cairo_t, cairo_destroy> cairo(cairo_create(surface.get()));
         cairo_scale(cairo.get(), width / area.width, height / area.height);
-        cairo_translate(cairo.get(), -area.x, -area.y);
+
+        // Filters, masks and translucent groups are lost outside the viewport, so the area is moved into it.
+        const RsvgRectangle viewport{0, 0, area.width, area.height};
+        Restyle(handle, fmt::format("#cook-frame {{ transform: translate({}px, {}px); }}", -area.x, -area.y));
         GError* error = nullptr;
         rsvg_handle_render_layer(handle.get(), cairo.get(), Selector(group).c_str(), &viewport, &error);
         Check(group, error);
@@ -128,9 +140,33 @@ private:
     }
 
     const SvgFile& file;
-    Owned<RsvgHandle, g_object_unref> handle;
-    RsvgRectangle viewport{0, 0, 1280, 720};
+    Handle handle;
+    Handle unfiltered;  // for measuring, which librsvg gets wrong for a filter outside the viewport
 };
+
+/// The sheet inside an outer element of no size of its own, so that a unit of the drawing is a pixel in
+/// any viewport and nothing is clipped, while percentages still refer to the sheet's viewBox.
+std::string Framed(const SvgFile& file) {
+    pugi::xml_document document;
+    pugi::xml_node frame = document.append_child("svg");
+    frame.append_attribute("xmlns") = "http://www.w3.org/2000/svg";
+    pugi::xml_node mover = frame.append_child("g");
+    mover.append_attribute("id") = "cook-frame";
+    pugi::xml_node sheet = mover.append_copy(file.Root());
+    sheet.remove_attribute("overflow");
+    sheet.append_attribute("overflow") = "visible";
+
+    const auto box = file.Numbers(file.Root(), "viewBox", 4);
+    const char* const names[] = {"x", "y", "width", "height"};
+    for (std::size_t i = 0; i < box.size(); ++i) {
+        sheet.remove_attribute(names[i]);
+        sheet.append_attribute(names[i]) = box[i];
+    }
+
+    std::ostringstream text;
+    frame.print(text, "", pugi::format_raw);
+    return std::move(text).str();
+}
 
 }  // namespace
 
@@ -148,12 +184,8 @@ std::vector<Sprite> DrawSheet(const Job& job) {
     const SvgFile file(job.source, variables);
     file.CheckIds(ids);
     file.Root().prepend_copy(definitions);
-    file.Root().remove_attribute("width");  // the size at which an editor shows the sheet is of no account
-    file.Root().remove_attribute("height");
-    std::ostringstream wholeText;
-    file.Root().print(wholeText, "", pugi::format_raw);
 
-    const Sheet sheet(file, wholeText.str());
+    const Sheet sheet(file, Framed(file));
     std::vector<Sprite> sprites;
     for (const pugi::xml_node group : file.Root().children("g")) {
         if (group.attribute("id")) sprites.push_back(sheet.Draw(group));

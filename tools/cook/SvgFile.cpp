@@ -10,7 +10,8 @@ namespace Cook {
 
 SvgFile::SvgFile(Path path, Variables& variables) : file(std::move(path)), text(ReadFile(file)) {
     ExpandVariables(variables);
-    const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!parsed) FailAt(parsed.offset, parsed.description());
     if (Root().name() != std::string_view("svg")) Fail(Root(), "expected <svg>");
 }

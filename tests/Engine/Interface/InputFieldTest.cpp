@@ -1,20 +1,15 @@
 #include "Engine/Core/Global.h"
 #include "Engine/Input/InputQueue.h"
 #include "Engine/Interface/InputField.h"
-#include "Support/EngineTest.h"
+#include "Support/InterfaceTest.h"
 
 namespace Engine {
 namespace {
 
-class InputFieldTest : public EngineTest {
+class InputFieldTest : public InterfaceTest {
 protected:
     InputFieldTest() {
-        LoadScene(R"(
-- name: Canvas
-  rect: fill
-  Canvas: {}
-  GraphicRaycaster: {}
-  children:
+        LoadCanvas(R"(
     - name: Field
       rect: { size: [300, 50] }
       InputField: { textComponent: ./Typed, placeholder: ./Hint, characterLimit: 5 }
@@ -31,10 +26,9 @@ protected:
         Step();
     }
 
-    template <class Target>
-    void Tap(Target target) {
-        Global<InputQueue>().Tap(target);
-        Step(3);
+    void Hit(Key key) {
+        Global<InputQueue>().Tap(key);
+        Step(2);
     }
 
     static constexpr Vector2 leftEnd{492, 360}, rightEnd{780, 360};
@@ -62,13 +56,13 @@ TEST_F(InputFieldTest, TakesTextUpToTheLimitOnlyWhileFocused) {
 TEST_F(InputFieldTest, EditsWholeCharactersAtTheCaret) {
     field->SetText("Zoe\u0308y");
     Tap(rightEnd);
-    Tap(Key::Left);
-    Tap(Key::Backspace);
+    Hit(Key::Left);
+    Hit(Key::Backspace);
     EXPECT_EQ(field->GetText(), "Zoy");
 
     Tap(leftEnd);
-    Tap(Key::Backspace);
-    Tap(Key::Delete);
+    Hit(Key::Backspace);
+    Hit(Key::Delete);
     Type("J");
     EXPECT_EQ(field->GetText(), "Joy");
 }
@@ -76,7 +70,7 @@ TEST_F(InputFieldTest, EditsWholeCharactersAtTheCaret) {
 TEST_F(InputFieldTest, ArrowsGoTheWayTheyPointInRightToLeftText) {
     field->SetText("\u05D0\u05D1");
     Tap(leftEnd);
-    Tap(Key::Right);
+    Hit(Key::Right);
     Type("\u05D2");
     EXPECT_EQ(field->GetText(), "\u05D0\u05D2\u05D1");
 }
