@@ -35,7 +35,7 @@ public:
     Picture Find(const Key& key);
 
     /// Coordinates at which the texture is solid.
-    Rect SolidUv() const { return texture->Uv(Vector2(solidSize / 2), {}); }
+    Rect SolidUv() const { return texture->Uv(Vector2(solidSize) / 2.f, {}); }
 
     int Generation() const { return generation; }
 
