@@ -97,4 +97,27 @@ void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
     statistics.triangles += static_cast<int>(indexCount / 3);
 }
 
+void ResetState() {
+    for (const GLenum test : {GL_DEPTH_TEST, GL_STENCIL_TEST, GL_SCISSOR_TEST, GL_CULL_FACE}) glDisable(test);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glDepthRangef(0, 1);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void SetViewport(const Rect& pixels) {
+    const glm::ivec4 box(pixels.Min(), pixels.Size());
+    glViewport(box.x, box.y, box.z, box.w);
+}
+
+void SetScissor(const std::optional<Rect>& pixels) {
+    if (!pixels) return glDisable(GL_SCISSOR_TEST);
+    const glm::ivec4 box(pixels->Min(), pixels->Size());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.z, box.w);
+}
+
 }  // namespace Engine::Gl

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
-#include <utility>
 
 #include <GLES3/gl3.h>
 
-#include "Engine/Maths/Color.h"
+#include "Engine/Maths/Rect.h"
 
 /// Owners of GL objects, for the engine's own sources: no public header includes this one. Make them
 /// only while drawing, when there is sure to be a context.
@@ -67,5 +67,13 @@ private:
     Handle<Kind::Buffer> vertexBuffer;
     Handle<Kind::Buffer> indexBuffer;
 };
+
+/// Premultiplied blending and depth writes on; the depth, stencil and scissor tests and culling off.
+void ResetState();
+
+void SetViewport(const Rect& pixels);
+
+/// None turns the scissor test off.
+void SetScissor(const std::optional<Rect>& pixels);
 
 }  // namespace Engine::Gl

@@ -1,0 +1,125 @@
+#include "Engine/Rendering/TextureStore.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Rendering/Bitmap.h"
+
+namespace Engine {
+namespace {
+
+// Decoding a sheet again costs a few frames, so idle ones stay for a while unless room is needed.
+constexpr std::size_t comfortableBytes = 40 << 20;
+constexpr int longestIdleFrames = 60 * 60;
+
+// In smaller versions than these, the sprites of a sheet would run into each other.
+constexpr int mostMipLevels = 4;
+
+std::size_t Area(Vector2Int size) {
+    return static_cast<std::size_t>(size.x) * size.y;
+}
+
+void AllocatePicture(Bitmap picture, GpuTexture& gpu) {
+    const auto [width, height] = std::pair(picture.size.x, picture.size.y);
+    const int levels = std::min(mostMipLevels, std::bit_width(static_cast<unsigned>(std::max(width, height))));
+    Premultiply(picture.bytes);
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    gpu.bytes = picture.bytes.size() * 4 / 3;
+}
+
+void AllocateTarget(Vector2Int size, GpuTexture& gpu) {
+    const GpuTexture::Target& target = gpu.target.emplace();
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth.Name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.handle.Name(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              target.depth.Name());
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    gpu.bytes = Area(size) * 8;
+}
+
+}  // namespace
+
+const std::shared_ptr<GpuTexture>& TextureStore::Prepare(const Texture& texture) {
+    if (!texture.gpu) {
+        Evict(comfortableBytes - std::min(comfortableBytes, Area(texture.size) * 4), 1);
+        texture.gpu = std::make_shared<GpuTexture>();
+        texture.gpu->source = &texture;
+        copies.push_back(texture.gpu);
+        Allocate(texture, *texture.gpu);
+    }
+    if (texture.staleFromRow < texture.staleToRow) UploadStaleRows(texture);
+    texture.gpu->lastDrawn = frame;
+    return texture.gpu;
+}
+
+void TextureStore::EndFrame() {
+    Evict(0, longestIdleFrames);
+    ++frame;
+}
+
+std::size_t TextureStore::Bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& copy : copies) {
+        if (const auto gpu = copy.lock()) bytes += gpu->bytes;
+    }
+    return bytes;
+}
+
+void TextureStore::Allocate(const Texture& texture, GpuTexture& gpu) {
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, gpu.handle.Name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    if (IsA<RenderTexture>(texture)) {
+        AllocateTarget(texture.size, gpu);
+    } else if (texture.texels.empty()) {
+        std::optional<Bitmap> picture = Bitmap::Load(texture.File());
+        if (!picture) Log::Error("{}.png: the picture is damaged", texture.Path());
+        AllocatePicture(picture ? std::move(*picture) : Bitmap{{1, 1}, {0, 0, 0, 0}}, gpu);
+    } else {
+        const bool coverage = texture.format == Texture::Format::Coverage;
+        glTexStorage2D(GL_TEXTURE_2D, 1, coverage ? GL_R8 : GL_RGBA8, texture.size.x, texture.size.y);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            if (coverage) glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+        texture.staleFromRow = 0;
+        texture.staleToRow = texture.size.y;
+        gpu.bytes = texture.texels.size();
+    }
+}
+
+void TextureStore::UploadStaleRows(const Texture& texture) {
+    const int from = std::exchange(texture.staleFromRow, 0);
+    const int to = std::exchange(texture.staleToRow, 0);
+    glBindTexture(GL_TEXTURE_2D, texture.gpu->handle.Name());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, texture.size.x, to - from,
+                    texture.format == Texture::Format::Coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                    &texture.texels[Area({texture.size.x, from}) * texture.BytesPerTexel()]);
+}
+
+void TextureStore::Evict(std::size_t bytesToKeep, int idleFrames) {
+    std::erase_if(copies, [](const auto& copy) { return copy.expired(); });
+    std::ranges::sort(copies, {}, [](const auto& copy) { return copy.lock()->lastDrawn; });
+    std::size_t bytes = Bytes();
+    for (const auto& copy : copies) {
+        const auto gpu = copy.lock();
+        if (bytes <= bytesToKeep || frame - gpu->lastDrawn <= idleFrames) break;
+        if (gpu->target) continue;
+        bytes -= gpu->bytes;
+        gpu->source->gpu.reset();
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Engine/Rendering/Gl.h"
+#include "Engine/Rendering/Texture.h"
+
+namespace Engine {
+
+/// A texture as the GPU holds it: premultiplied, and with its top row first unless a camera drew it.
+struct GpuTexture {
+    /// What it takes to draw into the texture.
+    struct Target {
+        Gl::Handle<Gl::Kind::Framebuffer> framebuffer;
+        Gl::Handle<Gl::Kind::Renderbuffer> depth;
+    };
+
+    const Texture* source = nullptr;  // its owner, which it outlives only until a batch is drawn
+    Gl::Handle<Gl::Kind::Texture> handle;
+    std::optional<Target> target;
+    std::size_t bytes = 0;
+    std::int64_t lastDrawn = 0;
+};
+
+/// Gives textures to the GPU when they are first drawn. The GPU's copy goes with its texture, or sooner
+/// if it is out of use and can be made again.
+class TextureStore {
+public:
+    /// The GPU's copy, up to date. This changes which texture and which framebuffer are bound.
+    const std::shared_ptr<GpuTexture>& Prepare(const Texture& texture);
+
+    void EndFrame();
+    std::size_t Bytes() const;
+
+private:
+    static void Allocate(const Texture& texture, GpuTexture& gpu);
+    static void UploadStaleRows(const Texture& texture);
+
+    /// Lets go of the copies that have been idle for longest, until no more than `bytesToKeep` are left
+    /// or all others were drawn within `idleFrames`.
+    void Evict(std::size_t bytesToKeep, int idleFrames);
+
+    std::vector<std::weak_ptr<GpuTexture>> copies;
+    std::int64_t frame = 0;
+};
+
+}  // namespace Engine
