@@ -25,6 +25,8 @@ public:
     static void Describe(Schema<Texture>& schema);
 
     Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
 
     /// A transparent texture, for SetTexels to fill.
     Texture(Vector2Int size, Format format);
