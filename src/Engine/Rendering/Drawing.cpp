@@ -28,9 +28,11 @@ std::vector<Queued> Gather(const Camera* camera) {
     Global<Roster<Drawable>>().ForEach([&](Drawable& drawable) {
         if (drawable.IsOverlay() ? camera != nullptr : !camera || !drawable.IsSeenBy(*camera)) return;
         const float distance = glm::dot(drawable.GetTransform().Position(), forward);
-        queue.push_back({drawable.SortingOrder(), std::isnan(distance) ? 0 : -distance, drawable.Id(), &drawable});
+        queue.push_back(
+            {drawable.SortingOrder(), std::isnan(distance) ? 0 : -distance, drawable.Id(), &drawable});
     });
-    std::ranges::sort(queue, {}, [](const Queued& item) { return std::tie(item.order, item.nearness, item.id); });
+    std::ranges::sort(queue, {},
+                      [](const Queued& item) { return std::tie(item.order, item.nearness, item.id); });
     return queue;
 }
 

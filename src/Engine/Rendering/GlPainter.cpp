@@ -103,8 +103,7 @@ GlPainter::Batch* GlPainter::Add(const Brush& brush, const Matrix4& toWorld, std
         // With premultiplied blending, a colour that claims no alpha is added to what lies beneath.
         const Vector4 color(Vector3(straight) * straight.a * (1 - glow),
                             brush.blend == Blend::Additive ? 0 : straight.a);
-        vertices.push_back(
-            {toClip * Vector4(vertex.position, 0, 1), color, {vertex.uv, glow * straight.a}});
+        vertices.push_back({toClip * Vector4(vertex.position, 0, 1), color, {vertex.uv, glow * straight.a}});
         visible |= straight.a > 0;
         translucent |= straight.a < 1;
         tinted |= color != Vector4(1);
@@ -191,7 +190,8 @@ void GlPainter::Apply(const Batch& batch) const {
 void GlPainter::Flush() {
     if (batches.empty()) return;
     indices.clear();
-    for (const Batch& batch : batches) indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+    for (const Batch& batch : batches)
+        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
     geometry.SetVertices(std::as_bytes(std::span(vertices)), GL_STREAM_DRAW);
     geometry.SetIndices(indices, GL_STREAM_DRAW);
 

@@ -23,7 +23,8 @@ std::size_t Area(Vector2Int size) {
 
 void AllocatePicture(Bitmap picture, GpuTexture& gpu) {
     const auto [width, height] = std::pair(picture.size.x, picture.size.y);
-    const int levels = std::min<int>(mostMipLevels, std::bit_width(static_cast<unsigned>(std::max(width, height))));
+    const int levels =
+        std::min<int>(mostMipLevels, std::bit_width(static_cast<unsigned>(std::max(width, height))));
     Premultiply(picture.bytes);
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());

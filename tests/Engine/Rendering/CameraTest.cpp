@@ -1,5 +1,4 @@
 #include "Engine/Rendering/Camera.h"
-
 #include "Engine/Rendering/Screen.h"
 #include "Support/EngineTest.h"
 

@@ -31,7 +31,9 @@ protected:
     FrameTest() {
         Screen::SetSize({120, 120});
         WriteSprite("White", [](int, int) { return Color::white; });
-        WriteSprite("Flag", [](int x, int y) { return y >= 10 ? Color::blue : x < 10 ? Color::red : Color::green; });
+        WriteSprite("Flag", [](int x, int y) {
+            return y >= 10 ? Color::blue : x < 10 ? Color::red : Color::green;
+        });
         LoadScene("- { name: Eye, position: [6, 6, -10], Camera: {} }");
     }
 
@@ -79,8 +81,14 @@ TEST_F(FrameTest, SpritesStandUprightAndFlipAndSlice) {
         - { name: Flipped, position: [6, 2], SpriteRenderer: { sprite: Flag, flipX: true } }
         - { name: Wide, position: [6, 8], SpriteRenderer: { sprite: Framed, size: [10, 0] } })");
 
-    ExpectPixels({{15, 25, "red"}, {25, 25, "green"}, {15, 15, "blue"}, {55, 25, "green"},
-                  {9, 80, "black"}, {11, 80, "red"}, {15, 80, "white"}, {109, 89, "white"}});
+    ExpectPixels({{15, 25, "red"},
+                  {25, 25, "green"},
+                  {15, 15, "blue"},
+                  {55, 25, "green"},
+                  {9, 80, "black"},
+                  {11, 80, "red"},
+                  {15, 80, "white"},
+                  {109, 89, "white"}});
     EXPECT_NEAR(Get<SpriteRenderer>("Wide").GetBounds().max.x, 11, 0.01f);
 }
 
@@ -95,7 +103,10 @@ TEST_F(FrameTest, LooksDifferWithinOneDrawCall) {
         - { name: Lit, position: [7, 1], SpriteRenderer: { sprite: White, color: red, emission: 0.5 } }
         - { name: Added, position: [9, 1], SpriteRenderer: { sprite: White, material: Glow } })");
 
-    ExpectPixels({{10, 10, "#808080"}, {30, 10, "red"}, {50, 10, "#800080"}, {70, 10, "#ff4d4d"},
+    ExpectPixels({{10, 10, "#808080"},
+                  {30, 10, "red"},
+                  {50, 10, "#800080"},
+                  {70, 10, "#ff4d4d"},
                   {90, 10, "#8080ff"}});
     EXPECT_EQ(Drawing::DrawFrame().drawCalls, 1);
 }
@@ -152,8 +163,13 @@ TEST_F(FrameTest, CamerasKeepToTheirViewportsAndLayersBeneathClippedOverlays) {
         Fill(painter, {.tint = Color::green, .clip = Rect{0, 100, 70, 10}}, {0, 0, 120, 120});
     });
 
-    ExpectPixels({{10, 10, "white"}, {59, 59, "white"}, {60, 60, "red"}, {90, 90, "blue"},
-                  {69, 100, "green"}, {70, 100, "blue"}, {69, 110, "blue"}});
+    ExpectPixels({{10, 10, "white"},
+                  {59, 59, "white"},
+                  {60, 60, "red"},
+                  {90, 90, "blue"},
+                  {69, 100, "green"},
+                  {70, 100, "blue"},
+                  {69, 110, "blue"}});
 }
 
 TEST_F(FrameTest, ACameraDrawsIntoATextureInTimeForTheSameFrame) {
@@ -171,7 +187,8 @@ TEST_F(FrameTest, ACameraDrawsIntoATextureInTimeForTheSameFrame) {
 
 TEST_F(FrameTest, ATextureMadeAtRunTimeShowsItsLatestTexels) {
     Texture texture({3, 3}, Texture::Format::Coverage);
-    Overlay([&](Painter& painter) { Fill(painter, {.texture = &texture, .tint = Color::red}, {0, 0, 3, 3}); });
+    Overlay(
+        [&](Painter& painter) { Fill(painter, {.texture = &texture, .tint = Color::red}, {0, 0, 3, 3}); });
     texture.SetTexels({0, 0}, {1, 1}, std::array<std::uint8_t, 1>{255});
     ExpectPixels({{0, 2, "red"}, {2, 0, "black"}});
 
