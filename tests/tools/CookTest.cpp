@@ -1,11 +1,10 @@
-#include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include <fmt/format.h>
 
 #include "Engine/Audio/SoundFile.h"
 #include "Support/Hearing.h"
+#include "Support/Tools.h"
 
 namespace Engine {
 namespace {
@@ -26,18 +25,7 @@ protected:
                                 elements));
     }
 
-    /// What the tool prints, and then "failed" if its exit status says so.
-    std::string Cook() {
-        const auto log = scratch / "cook.log";
-        const auto command = fmt::format("'{}' '{}' '{}' >'{}' 2>&1", Built("cook").string(),
-                                         sources.string(), cooked.string(), log.string());
-        const bool failed = std::system(command.c_str()) != 0;
-        return Contents(log) + (failed ? "failed" : "");
-    }
-
-    static std::string Contents(const std::filesystem::path& file) {
-        return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
-    }
+    std::string Cook() { return RunTool({Built("cook"), sources, cooked}); }
 
     Recording Decode(const std::string& file) const {
         SoundFile sound(cooked / file);

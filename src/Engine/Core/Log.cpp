@@ -13,17 +13,6 @@ std::vector<const LogListener::Callback*>& Listeners() {
     return listeners;
 }
 
-void Print(LogType type, std::string_view message) {
-    static const bool verbose = std::getenv("VERBOSE") != nullptr;
-    switch (type) {
-        case LogType::Info:
-            if (verbose) fmt::print(stderr, "{}\n", message);
-            break;
-        case LogType::Warning: fmt::print(stderr, "warning: {}\n", message); break;
-        case LogType::Error: fmt::print(stderr, "error: {}\n", message); break;
-    }
-}
-
 }  // namespace
 
 LogListener::LogListener(Callback callback) : callback(std::move(callback)) {
@@ -32,6 +21,17 @@ LogListener::LogListener(Callback callback) : callback(std::move(callback)) {
 
 LogListener::~LogListener() {
     std::erase(Listeners(), &callback);
+}
+
+void Log::Print(LogType type, std::string_view message) {
+    static const bool verbose = std::getenv("VERBOSE") != nullptr;
+    switch (type) {
+        case LogType::Info:
+            if (verbose) fmt::print(stderr, "{}\n", message);
+            break;
+        case LogType::Warning: fmt::print(stderr, "warning: {}\n", message); break;
+        case LogType::Error: fmt::print(stderr, "error: {}\n", message); break;
+    }
 }
 
 void Log::Write(LogType type, std::string_view message) {

@@ -29,6 +29,9 @@ namespace Log {
 
 void Write(LogType type, std::string_view message);
 
+/// Goes to the terminal whoever is listening.
+void Print(LogType type, std::string_view message);
+
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogType::Info, fmt::format(format, std::forward<Args>(args)...));

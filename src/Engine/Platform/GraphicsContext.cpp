@@ -5,6 +5,14 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#if __has_feature(address_sanitizer)
+/// Mesa keeps a few caches in static variables. Were it unloaded with each context, the leak checker
+/// would find them lost, so in the tests no library is ever unloaded.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace Engine {
 namespace {
 

@@ -14,6 +14,10 @@
 namespace Engine::Drawing {
 namespace {
 
+struct StretchedFrame {
+    std::optional<RenderTexture> picture;
+};
+
 struct Queued {
     int order;
     float nearness;
@@ -95,6 +99,23 @@ DrawStatistics DrawFrame() {
     Global<TextureStore>().EndFrame();
     statistics.textureBytes = Global<TextureStore>().Bytes();
     return statistics;
+}
+
+void DrawFrameStretched(const Rect& place) {
+    auto& picture = Global<StretchedFrame>().picture;
+    if (!picture || picture->Size() != Screen::Size()) picture.emplace(Screen::Size());
+    const GLuint screen = BoundFramebuffer();
+    const GLuint source = FramebufferOf(*picture);
+    glBindFramebuffer(GL_FRAMEBUFFER, source);
+    DrawFrame();
+
+    Clear(screen, std::nullopt, Color::black);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    const Vector2Int min = place.Min();
+    const Vector2Int max = place.Max();
+    glBlitFramebuffer(0, 0, Screen::Width(), Screen::Height(), min.x, min.y, max.x, max.y,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, screen);
 }
 
 void Finish() {

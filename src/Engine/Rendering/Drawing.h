@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "Engine/Maths/Rect.h"
 #include "Engine/Rendering/Bitmap.h"
 
 namespace Engine {
@@ -18,6 +19,10 @@ namespace Drawing {
 /// Draws every camera and then the overlays into the framebuffer that is bound, which must have the
 /// size of the Screen and a depth buffer. What no camera covers is black.
 DrawStatistics DrawFrame();
+
+/// Draws a frame of the Screen's size, and stretches it over those pixels of the framebuffer that is
+/// bound. The rest of that is black.
+void DrawFrameStretched(const Rect& place);
 
 /// Waits until the GPU has done all that it was asked to.
 void Finish();

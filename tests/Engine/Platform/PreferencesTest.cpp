@@ -6,6 +6,7 @@
 
 #include "Engine/Platform/Preferences.h"
 #include "Support/EngineTest.h"
+#include "Support/Tools.h"
 
 namespace Engine {
 namespace {
@@ -17,11 +18,6 @@ using testing::HasSubstr;
 
 class PreferencesTest : public EngineTest {
 protected:
-    static std::string Contents(const fs::path& path) {
-        std::ifstream stream(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(stream), {}};
-    }
-
     const fs::path folder = scratch / "saves";
     const std::string file = folder / "preferences.db";
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "Engine/Input/InputQueue.h"
+
+union SDL_Event;
+
+namespace Engine {
+
+/// Queues what a window's event says of the pointer, the keys or typed text; others are ignored.
+/// `toScreen` turns the window's points, counted from its top, into screen pixels.
+void QueueWindowInput(const SDL_Event& event, const std::function<Vector2(Vector2)>& toScreen,
+                      InputQueue& queue);
+
+}  // namespace Engine

@@ -1,0 +1,26 @@
+#include "DesignChecks.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/EngineSettings.h"
+#include "Engine/Scene/Scene.h"
+
+namespace Playtest {
+using namespace Engine;
+namespace {
+
+void CheckFirstScene() {
+    const std::string& scene = EngineSettings::Get().firstScene;
+    if (!scene.empty() && !Scenes::Exists(scene)) Log::Error("EngineSettings: there is no scene '{}'", scene);
+}
+
+}  // namespace
+
+void CheckDesignOfAssets() {
+    CheckFirstScene();
+}
+
+void CheckDesign(const std::string& /*file*/, const std::vector<Ref<GameObject>>& /*roots*/) {
+    // TODO(levels): run the sanity checks of the components.
+}
+
+}  // namespace Playtest

@@ -1,0 +1,30 @@
+#include "ErrorWatch.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace Playtest {
+namespace {
+
+using Engine::LogType;
+
+/// The beginnings of the messages that the game logs as errors although nothing is wrong.
+const std::vector<std::string_view> ordinaryErrors = {};
+
+bool IsOrdinary(std::string_view message) {
+    return std::ranges::any_of(ordinaryErrors, [&](auto known) { return message.starts_with(known); });
+}
+
+}  // namespace
+
+ErrorWatch::ErrorWatch()
+    : listener([this](LogType type, std::string_view message) { Hear(type, message); }) {}
+
+void ErrorWatch::Hear(LogType type, std::string_view message) {
+    if (type == LogType::Error && IsOrdinary(message)) type = LogType::Info;
+    if (type == LogType::Error) ++errors;
+    if (type == LogType::Warning) ++warnings;
+    Engine::Log::Print(type, message);
+}
+
+}  // namespace Playtest
