@@ -7,7 +7,7 @@
 
 #if __has_feature(address_sanitizer)
 /// Mesa keeps a few caches in static variables. Were it unloaded with each context, the leak checker
-/// would find them lost, so in the tests no library is ever unloaded.
+/// would find them lost, so a sanitized program never unloads a library.
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
