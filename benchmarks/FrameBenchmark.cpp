@@ -46,11 +46,14 @@ void FrameOfPeople(benchmark::State& state) {
     constexpr int bones = 16;
     Runtime runtime({.seed = 1});
     std::string tracks;
-    for (int bone = 0; bone < bones; ++bone) tracks += fmt::format("Bone{}:rotation.x: [0, 30, 0, -30, 0], ", bone);
-    const auto controller = Controller("states: { Walk: { length: 1, loop: true, tracks: { " + tracks + "} } }");
+    for (int bone = 0; bone < bones; ++bone)
+        tracks += fmt::format("Bone{}:rotation.x: [0, 30, 0, -30, 0], ", bone);
+    const auto controller =
+        Controller("states: { Walk: { length: 1, loop: true, tracks: { " + tracks + "} } }");
     for (int i = 0; i < state.range(0); ++i) {
         GameObject& person = GameObject::Create("Person");
-        for (int bone = 0; bone < bones; ++bone) GameObject::Create(fmt::format("Bone{}", bone), person.GetTransform());
+        for (int bone = 0; bone < bones; ++bone)
+            GameObject::Create(fmt::format("Bone{}", bone), person.GetTransform());
         person.AddComponent<Animator>().SetController(controller);
     }
     TimeFrames(state, runtime);
@@ -60,7 +63,8 @@ void FrameOfPeople(benchmark::State& state) {
 void FrameOfSettledAnimators(benchmark::State& state) {
     Runtime runtime({.seed = 1});
     const auto controller = Controller("states: { Pop: { tracks: { scale: { 0: 0, 0.2: 1 } } } }");
-    for (int i = 0; i < state.range(0); ++i) GameObject::CreateRect("Button").AddComponent<Animator>().SetController(controller);
+    for (int i = 0; i < state.range(0); ++i)
+        GameObject::CreateRect("Button").AddComponent<Animator>().SetController(controller);
     TimeFrames(state, runtime);
 }
 

@@ -29,7 +29,9 @@ TEST_F(Frame, TakesItsStepsInOrder) {
     Destroy(Probe::Make("Doomed"));
     GameObject::CreateRect("Panel").AddComponent<NotedLayout>();
     Tweens::Value(host, 1, [](float) { Probe::Note("Tween"); });
-    LoadScene("- { name: Clip, Probe: {}, ClipPlayer: { clip: { events: { 0: { call: Probe.Say, with: Event } } } } }");
+    LoadScene(
+        "- { name: Clip, Probe: {}, ClipPlayer: { clip: { events: { 0: { call: Probe.Say, with: Event } } } "
+        "} }");
     host.StartRoutine(NoteAfter<NextFrame>("Routine"));
     host.StartRoutine(NoteAfter<NextFixedStep>("FixedRoutine"));
     host.notesUpdates = true;

@@ -28,10 +28,12 @@ void Pose::Add(const AssetPtr<AnimationClip>& clip, float time, float weight) {
         const auto end =
             std::find_if(link, links.end(), [&](const Link& next) { return next.slot != first.slot; });
         if (slot.target.Get()) {
-            for (auto own = link; own != end; ++own) slot.Drive(own->track->channels);
+            glm::bvec4 channels = noChannels;
+            for (auto own = link; own != end; ++own) channels = channels || own->track->channels;
+            slot.Drive(channels);
             Vector4 keyed = slot.rest;
             for (auto own = link; own != end; ++own) keyed = own->track->Apply(keyed, time);
-            slot.Blend(keyed, *std::prev(end)->track, weight);
+            slot.Blend(keyed, channels, *std::prev(end)->track, weight);
         }
         link = end;
     }
@@ -155,14 +157,14 @@ void Pose::Slot::StartAtRest() {
     whole = nullptr;
 }
 
-void Pose::Slot::Blend(Vector4 keyed, const ClipTrack& track, float share) {
+void Pose::Slot::Blend(Vector4 keyed, glm::bvec4 channels, const ClipTrack& track, float share) {
     if (field->motion == Motion::Rotation) {
         keyed = Channels<Quaternion>::Pack(FromEuler(keyed));
         if (weight == 0) lead = keyed;
         value = Facing(value, lead);
         change += (Facing(keyed, lead) - value) * share;
     } else if (field->motion == Motion::Linear) {
-        change += (keyed - value) * share;
+        change += (keyed - value) * Vector4(channels) * share;
     } else if (share >= leadWeight) {
         lead = keyed;
         leadWeight = share;

@@ -46,7 +46,7 @@ private:
     struct Slot {
         void Drive(glm::bvec4 channels);
         void StartAtRest();
-        void Blend(Vector4 keyed, const ClipTrack& track, float share);
+        void Blend(Vector4 keyed, glm::bvec4 channels, const ClipTrack& track, float share);
         void Show(glm::bvec4 channels);
 
         ObjectHandle target;

@@ -1,5 +1,4 @@
 #include "Engine/Animation/Animator.h"
-
 #include "Support/EngineTest.h"
 #include "Support/Probe.h"
 
@@ -40,7 +39,8 @@ states:
 
     /// An object "A" at x = 10 that runs the controller.
     Animator& Make(std::string_view controller) {
-        const auto scene = LoadScene(fmt::format("- {{ name: A, position: [10], Probe: {{}}, Animator: {{ controller: {} }} }}", controller));
+        const auto scene = LoadScene(fmt::format(
+            "- {{ name: A, position: [10], Probe: {{}}, Animator: {{ controller: {} }} }}", controller));
         Probe::TakeJournal();
         return *scene->Roots()[0]->GetComponent<Animator>();
     }
@@ -170,7 +170,9 @@ TEST_F(Animating, AHookMayDoAnythingToItsAnimator) {
     };
     for (const char* hook : {"+Opening", "-Opening", "event"}) {
         for (const auto& deed : deeds) {
-            Animator& animator = Make("{ extends: Window, states: { Opening: { events: { 0.5: { call: Probe.Say, with: event } } } } }");
+            Animator& animator = Make(
+                "{ extends: Window, states: { Opening: { events: { 0.5: { call: Probe.Say, with: event } } } "
+                "} }");
             int calls = 0;
             animator.GetComponent<Probe>()->hooks[hook] = [&] { ++calls, deed(animator); };
             animator.SetTrigger("open");
@@ -181,7 +183,9 @@ TEST_F(Animating, AHookMayDoAnythingToItsAnimator) {
 }
 
 TEST_F(Animating, AWindowCanBeReopenedFromItsClosingHook) {
-    Animator& animator = Make("{ extends: Window, start: Closing }");
+    Animator& animator = Make("Window");
+    animator.Play("Closing");
+    Step();
     animator.GetComponent<Probe>()->hooks["-Closing"] = [&] {
         animator.GetGameObject().SetActive(false);
         animator.GetGameObject().SetActive(true);
@@ -213,7 +217,8 @@ TEST_F(Animating, MistakesAreNamedWithFileAndLine) {
     };
     for (const auto& [state, problem] : cases) {
         Make(fmt::format("{{ extends: Window, states: {{\n Extra: {{ {} }} }} }}", state)).CheckClips();
-        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(".scene.yaml:2"), HasSubstr(problem)))) << state;
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(".scene.yaml:2"), HasSubstr(problem))))
+            << state;
     }
 }
 

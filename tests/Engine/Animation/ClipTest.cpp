@@ -43,7 +43,8 @@ protected:
 };
 
 TEST_F(Clips, DriveAnyDescribedFieldAndLetGoOfIt) {
-    const auto clip = Clip(R"({ length: 1, tracks: { Hips:Signboard.word: [one, two], Hips:Signboard.color: [black, red],
+    const auto clip =
+        Clip(R"({ length: 1, tracks: { Hips:Signboard.word: [one, two], Hips:Signboard.color: [black, red],
                                 LeftLeg:active: { 0: true, 0.75: false }, Hips:scale*: 3 } })");
     const auto& sign = Get<Signboard>("Hips");
     Sample(clip, 0.49f);
@@ -63,7 +64,8 @@ TEST_F(Clips, DriveAnyDescribedFieldAndLetGoOfIt) {
 }
 
 TEST_F(Clips, LoopsHaveNoSeam) {
-    const auto clip = Clip("{ length: 4, loop: true, tracks: { rotation.z: [0, 360], position.z: { 1: 0, 2: 1, 3: -1 } } }");
+    const auto clip = Clip(
+        "{ length: 4, loop: true, tracks: { rotation.z: [0, 360], position.z: { 1: 0, 2: 1, 3: -1 } } }");
     float before = 0;
     for (float time = 1; time < 9; time += 0.01f) {
         Sample(clip, time);
@@ -73,7 +75,9 @@ TEST_F(Clips, LoopsHaveNoSeam) {
 }
 
 TEST_F(Clips, OneSideServesForBoth) {
-    const std::string step = "length: 2, loop: true, relative: true, tracks: { LeftLeg:rotation: { 0: 30, 1: 10 }, LeftLeg:position.x: -2 }";
+    const std::string step =
+        "length: 2, loop: true, relative: true, tracks: { LeftLeg:rotation: { 0: 30, 1: 10 }, "
+        "LeftLeg:position.x: -2 }";
     Sample(Clip("{ otherSide: 0.5, " + step + " }"), 0);
     EXPECT_NEAR(Roll("LeftLeg"), 30, 0.01f);
     EXPECT_NEAR(Roll("RightLeg"), -10, 0.01f);

@@ -1,5 +1,4 @@
 #include "Engine/Animation/Tween.h"
-
 #include "Engine/Interface/Image.h"
 #include "Support/EngineTest.h"
 #include "Support/Probe.h"
@@ -33,7 +32,8 @@ TEST_F(Tweening, OnlyThoseThatReachTheirEndCallBack) {
     auto& image = GameObject::CreateRect("Picture").AddComponent<Image>();
     Transform& doomed = GameObject::Create("Doomed").GetTransform();
     Tweens::Fade(image, 0, 0.1f).SetUnscaled().OnComplete([&] { calls += 1; });
-    const Tween orphan = Tweens::Scale(doomed, Vector3(2), 0.1f).SetUnscaled().OnComplete([&] { calls += 10; });
+    const Tween orphan =
+        Tweens::Scale(doomed, Vector3(2), 0.1f).SetUnscaled().OnComplete([&] { calls += 10; });
     Tweens::Value(probe, 0.1f, [](float) {}).SetUnscaled().OnComplete([&] { calls += 100; });
     const Tween paused = Tweens::Scale(transform, Vector3(2), 0.1f).OnComplete([&] { calls += 1000; });
     Destroy(doomed.GetGameObject());
