@@ -12,6 +12,9 @@ namespace {
 /// How many shapes a new one is compared with in search of a batch, which keeps the cost linear.
 constexpr int longestLookBack = 64;
 
+/// Up to about two texels a pixel, plain filtering misses none, and is sharper and faster than mipmaps.
+constexpr float mostTexelsPerPixel = 2.3f;
+
 constexpr std::string_view vertexShader = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec4 vertexColor;
@@ -129,6 +132,7 @@ GlPainter::Batch* GlPainter::Add(const Brush& brush, const Matrix4& toWorld, std
     if (state.texture && !state.texture->target) {
         for (GpuVertex& vertex : added) vertex.uvAndGlow.y = 1 - vertex.uvAndGlow.y;
     }
+    state.mipmapped = state.texture && state.texture->hasMipmaps && IsShrunk(added, brush.texture->Size());
     Batch& batch = ChooseBatch(std::move(state), footprint);
     batch.footprints.push_back(footprint);
     batch.tinted |= tinted;
@@ -158,6 +162,15 @@ Rect GlPainter::Footprint(std::span<const GpuVertex> shape) const {
     return Intersection(Rect::FromCorners(glm::floor(min), glm::ceil(max)), view.viewport);
 }
 
+bool GlPainter::IsShrunk(std::span<const GpuVertex> shape, Vector2 textureSize) const {
+    if (shape.size() < 3) return false;
+    const auto shrinks = [&](const GpuVertex& from, const GpuVertex& to) {
+        const float texels = glm::length(Vector2(to.uvAndGlow - from.uvAndGlow) * textureSize);
+        return texels > mostTexelsPerPixel * glm::distance(ToPixels(from.position), ToPixels(to.position));
+    };
+    return shrinks(shape[0], shape[1]) || shrinks(shape[1], shape[2]);
+}
+
 Rect GlPainter::Scissor(const Rect& clip, float z) const {
     const Vector2 a = glm::round(ToPixels(view.worldToClip * Vector4(clip.Min(), z, 1)));
     const Vector2 b = glm::round(ToPixels(view.worldToClip * Vector4(clip.Max(), z, 1)));
@@ -180,6 +193,8 @@ void GlPainter::Apply(const Batch& batch) const {
     if (state.texture) {
         (batch.tinted ? tintedProgram : plainProgram).Use();
         glBindTexture(GL_TEXTURE_2D, state.texture->handle.Name());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        state.mipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     } else {
         untexturedProgram.Use();
     }

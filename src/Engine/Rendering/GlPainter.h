@@ -39,6 +39,7 @@ private:
         std::shared_ptr<GpuTexture> texture;
         std::optional<Rect> scissor;
         bool blended = true;
+        bool mipmapped = false;
     };
 
     struct Batch {
@@ -54,6 +55,9 @@ private:
 
     /// The pixels that the vertices may touch.
     Rect Footprint(std::span<const GpuVertex> shape) const;
+
+    /// Whether a shape shows its texture so small that it needs the mipmaps, going by its first corner.
+    bool IsShrunk(std::span<const GpuVertex> shape, Vector2 textureSize) const;
     Rect Scissor(const Rect& clip, float z) const;
     Vector2 ToPixels(Vector4 clipPosition) const;
 

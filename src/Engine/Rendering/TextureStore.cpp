@@ -29,7 +29,7 @@ void AllocatePicture(Bitmap picture, GpuTexture& gpu) {
     glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    gpu.hasMipmaps = true;
     gpu.bytes = picture.bytes.size() * 4 / 3;
 }
 

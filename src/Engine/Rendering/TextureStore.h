@@ -21,6 +21,7 @@ struct GpuTexture {
     const Texture* source = nullptr;  // its owner, which it outlives only until a batch is drawn
     Gl::Handle<Gl::Kind::Texture> handle;
     std::optional<Target> target;
+    bool hasMipmaps = false;
     std::size_t bytes = 0;
     std::int64_t lastDrawn = 0;
 };

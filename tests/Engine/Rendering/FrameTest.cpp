@@ -92,6 +92,17 @@ TEST_F(FrameTest, SpritesStandUprightAndFlipAndSlice) {
     EXPECT_NEAR(Get<SpriteRenderer>("Wide").GetBounds().max.x, 11, 0.01f);
 }
 
+TEST_F(FrameTest, APictureStaysSharpWhenALittleSmallerAndEvensOutWhenMuchSmaller) {
+    WriteSprite("Stripes", [](int x, int) { return x % 4 == 0 ? Color::white : Color::black; });
+    const auto stripes = Resources::Load<Texture>("Stripes");
+    Overlay([&](Painter& painter) {
+        Fill(painter, {.texture = stripes.get()}, {0, 0, 5, 5});
+        Fill(painter, {.texture = stripes.get()}, {20, 0, 12, 12});
+    });
+
+    ExpectPixels({{2, 2, "#404040"}, {20, 2, "#aaaaaa"}});
+}
+
 TEST_F(FrameTest, LooksDifferWithinOneDrawCall) {
     Write("Dim.yaml", "{ type: Material, properties: { _Color: '#808080' } }");
     Write("Glow.yaml", "{ extends: Dim, blend: additive }");
