@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "Engine/Audio/AudioSource.h"
+#include "Framework/Core/Singleton.h"
+#include "Framework/Sound/Music.h"
+
+namespace Kvo {
+
+/// Plays one music at a time, for the whole run. Fades move on scaled time but end on real time, so one
+/// that begins while the game is paused is a plain cut, half a second later.
+class MusicManager : public Singleton<MusicManager> {
+public:
+    static void Describe(Schema<MusicManager>& schema);
+
+    /// No music, an index outside the list and an unknown name all change nothing.
+    void Play(const AssetPtr<Music>& music, bool crossFade);
+    void Play(int index, bool crossFade);
+    void Play(std::string_view name, bool crossFade) { Play(GetIndexOfMusic(name), crossFade); }
+
+    /// -1 if no music of the list has that name.
+    int GetIndexOfMusic(std::string_view name) const;
+
+    /// Rises from silence, or cross-fades if something is playing.
+    void FadeIn(const AssetPtr<Music>& music);
+    void Stop(bool fadeOut);
+
+    void Pause();
+    void UnPause();
+    void Resume() { UnPause(); }
+
+    /// Plays a music once and then takes the present one up where it was, unless another is played first.
+    void InterruptWithMusic(const AssetPtr<Music>& music, bool crossFade);
+
+    /// In decibels.
+    void ChangeMusicVolume(float volume);
+
+    /// Sets the cut-off, in hertz, if a music is playing. MixLevels::openFilter lets everything through.
+    void LowPassMusic(float value);
+
+    /// During a cross-fade, still the outgoing one.
+    const AssetPtr<Music>& CurrentMusic() const { return currentMusic; }
+
+protected:
+    Routine Init() override;
+
+private:
+    /// Returns the source that carries the music, if it could be played.
+    Ref<AudioSource> Internal_Play(const AssetPtr<Music>& music, bool crossFade, bool skipIntro);
+
+    /// Stop, short of forgetting a music that waits to be taken up again.
+    void Silence(bool fadeOut);
+
+    Routine PlayThrough(AssetPtr<Music> music);
+    Routine CrossFadeTo(AssetPtr<Music> music);
+    Routine RaiseVolume();
+    Routine FadeOut(Ref<AudioSource> source, AssetPtr<Music> music);
+    Routine Interrupt(AssetPtr<Music> music, bool crossFade);
+
+    /// Waits for scaled seconds, of which none count while the music is paused.
+    WaitUntil WaitWhilePlaying(float seconds) const;
+
+    std::vector<AssetPtr<Music>> musics;
+    int crossFadeDuration = 500;  // milliseconds, like the next two
+    int fadeOutDuration = 500;
+    int fadeInDuration = 500;
+
+    AssetPtr<Music> currentMusic;
+    Ref<AudioSource> sourcePlaying;
+    Ref<AudioSource> sourceNext;  // during a cross-fade
+    RoutineHandle playingRoutine;
+    RoutineHandle fadeRoutine;  // a cross-fade or a fade-in
+    RoutineHandle interruptRoutine;
+    bool musicPaused = false;
+};
+
+}  // namespace Kvo
