@@ -44,7 +44,8 @@ Ref<AudioSource> AudioManager::Play(AssetPtr<AudioClip> clip, const AudioMixerGr
     return source;
 }
 
-Ref<AudioSource> AudioManager::GetAndSetupAudioSource(AssetPtr<AudioClip> clip, const AudioMixerGroup& group) {
+Ref<AudioSource> AudioManager::GetAndSetupAudioSource(AssetPtr<AudioClip> clip,
+                                                      const AudioMixerGroup& group) {
     const Ref<AudioSource> source = Pool().Spawn();
     source->outputAudioMixerGroup = group;
     source->SetClip(std::move(clip));

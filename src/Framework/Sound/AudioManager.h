@@ -29,7 +29,9 @@ public:
 
     /// Saves the value too, if the mixer takes it.
     virtual void ChangeGlobalParameter(const std::string& name, float value);
-    virtual void ChangeGlobalVolume(float value) { ChangeGlobalParameter(globalMasterVolumeParameter, value); }
+    virtual void ChangeGlobalVolume(float value) {
+        ChangeGlobalParameter(globalMasterVolumeParameter, value);
+    }
     void ChangeGlobalMusicVolume(float value) { ChangeGlobalParameter(globalMusicVolumeParameter, value); }
     void ChangeGlobalSFXVolume(float value) { ChangeGlobalParameter(globalSFXVolumeParameter, value); }
 

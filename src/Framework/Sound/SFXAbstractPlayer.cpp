@@ -40,7 +40,8 @@ void SFXAbstractPlayer::SetupAudioSource(AudioSource& source, const SFX& sfx, in
 void SFXAbstractPlayer::Internal_Play(const AssetPtr<SFX>& sfx, const AudioMixerGroup& group) {
     if (!sfx || !group || !AudioManager::Instance()) return;
     const Ref<AudioSource> source = GetAndSetupAudioSource(*sfx, group);
-    RoutineHandle routine = StartRoutine(sfx->GetLoop() ? LoopingSound(source, sfx) : WaitForEndOfSound(source));
+    RoutineHandle routine =
+        StartRoutine(sfx->GetLoop() ? LoopingSound(source, sfx) : WaitForEndOfSound(source));
     currentlyPlaying.push_back({sfx, source, std::move(routine)});
 }
 
@@ -95,7 +96,8 @@ void SFXAbstractPlayer::SetVolume(const AssetPtr<SFX>& sfx, float volume) {
 }
 
 Ref<AudioSource> SFXAbstractPlayer::LatestSourceOf(const AssetPtr<SFX>& sfx) const {
-    const auto latest = std::ranges::find(currentlyPlaying.rbegin(), currentlyPlaying.rend(), sfx, &SFXPlaying::sfx);
+    const auto latest =
+        std::ranges::find(currentlyPlaying.rbegin(), currentlyPlaying.rend(), sfx, &SFXPlaying::sfx);
     return latest == currentlyPlaying.rend() ? nullptr : latest->audioSource;
 }
 

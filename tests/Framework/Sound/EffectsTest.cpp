@@ -35,8 +35,10 @@ protected:
 
 TEST_F(Effects, VolumeAndPitchAreScaledOffsetAndClamped) {
     const auto sfx = Effect(
-        "sounds: [{ volume: 0.4, pitch: 2 }, { volume: 1, pitch: 0.1 }, { volume: 0, pitch: 9 }], globalVolume: 0.9,"
-        "globalPitch: 2, randomizeVolume: true, randomVolumeRange: 0.5, randomizePitch: true, randomPitchRange: -1");
+        "sounds: [{ volume: 0.4, pitch: 2 }, { volume: 1, pitch: 0.1 }, { volume: 0, pitch: 9 }], "
+        "globalVolume: 0.9,"
+        "globalPitch: 2, randomizeVolume: true, randomVolumeRange: 0.5, randomizePitch: true, "
+        "randomPitchRange: -1");
     EXPECT_FLOAT_EQ(sfx->GetVolume(0), 0.86f);
     EXPECT_EQ(sfx->GetVolume(1), 1);
     EXPECT_EQ(sfx->GetPitch(0), 3);
@@ -85,6 +87,13 @@ TEST_F(Effects, ThePlayerChangesTheLatestPlayAndTakesItsSoundsWithIt) {
     Step(3);
     EXPECT_THAT(TakenSources(), IsEmpty());
     EXPECT_FALSE(SFXSingletonPlayer::HasInstance());
+}
+
+TEST_F(Effects, ThePoolGrowsByHalfWhenEverySourceIsTaken) {
+    const auto sfx = Effect("sounds: [Low]");
+    for (int i = 0; i < 45; ++i) SFXSingletonPlayer::StaticPlay(sfx, group);
+    EXPECT_THAT(TakenSources(), SizeIs(45));
+    EXPECT_THAT(TakeWarnings(), ElementsAre("Refilled stack. New size = 45"));
 }
 
 TEST_F(Effects, WhatIsMissingMeansSilence) {

@@ -79,7 +79,7 @@ TEST_F(Musics, AMusicThatEndsGoesAloneEvenDuringACrossFade) {
     manager.Play(jingle, false);
     StepSeconds(0.8f);
     manager.Play(otherSong, true);
-    StepSeconds(1);
+    Listen(1);
     EXPECT_NEAR(Hear(other), 1, 0.05f);
 }
 
@@ -106,7 +106,7 @@ TEST_F(Musics, OnlyANewerMusicCancelsTheReturnFromAnInterruption) {
     manager.InterruptWithMusic(jingle, true);
     StepSeconds(0.2f);
     manager.Play(otherSong, true);
-    StepSeconds(2);
+    Listen(2);
     EXPECT_NEAR(Hear(other), 1, 0.05f);
 }
 
@@ -135,6 +135,7 @@ TEST_F(Musics, APauseHoldsTheIntroForAsLongAsItLasts) {
     StepSeconds(2);
     EXPECT_EQ(Listen(0.1f).Peak(), 0);
     manager.Resume();
+    Listen(0.05f);
     EXPECT_NEAR(Hear(opening), 1, 0.05f);
     Listen(0.5f);
     EXPECT_NEAR(Hear(verse), 1, 0.05f);
