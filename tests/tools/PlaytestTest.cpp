@@ -83,9 +83,11 @@ TEST_F(PlaytestTest, ContentFindsMistakesInFilesThatNothingUses) {
     Write("B.template.yaml", "Camera: { dept: 1 }");
     Write("C.scene.yaml", "- { template: Missing }");
     Write("D.png", "no picture");
+    Write("E.template.yaml",
+          "Animator: { controller: { states: { A: {}, B: { tracks: { Hat:scale: 2 } } } } }");
     EXPECT_THAT(Playtest({"content"}),
                 AllOf(HasSubstr("A.yaml:1"), HasSubstr("B.template.yaml:1"), HasSubstr("C.scene.yaml:1"),
-                      HasSubstr("D.png"), EndsWith("failed")));
+                      HasSubstr("D.png"), HasSubstr("E.template.yaml:1"), EndsWith("failed")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "DesignChecks.h"
 
+#include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Core/Log.h"
 #include "Engine/EngineSettings.h"
 #include "Engine/Scene/Scene.h"
@@ -13,13 +14,21 @@ void CheckFirstScene() {
     if (!scene.empty() && !Scenes::Exists(scene)) Log::Error("EngineSettings: there is no scene '{}'", scene);
 }
 
+void CheckClipTargets(GameObject& root) {
+    for (const auto& animator : root.GetComponentsInChildren<Animator>(Inactive::Include))
+        animator->CheckClips();
+    for (const auto& player : root.GetComponentsInChildren<ClipPlayer>(Inactive::Include))
+        player->CheckClips();
+}
+
 }  // namespace
 
 void CheckDesignOfAssets() {
     CheckFirstScene();
 }
 
-void CheckDesign(const std::string& /*file*/, const std::vector<Ref<GameObject>>& /*roots*/) {
+void CheckDesign(const std::string& /*file*/, const std::vector<Ref<GameObject>>& roots) {
+    for (const Ref<GameObject>& root : roots) CheckClipTargets(*root);
     // TODO(levels): run the sanity checks of the components.
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Animation/ClipPlayer.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Prefetch.h"
 #include "Engine/Core/Roster.h"
 
 namespace Engine {
@@ -10,6 +11,7 @@ namespace {
 
 struct Animators {
     Roster<Animator> running;
+    std::vector<Animator*> due;  // in this frame, which their memory outlasts
     std::vector<Ref<Animator>> newcomers;
 };
 
@@ -31,11 +33,21 @@ void Animator::Describe(Schema<Animator>& schema) {
 }
 
 void Animator::StepAll() {
-    auto& [running, newcomers] = Global<Animators>();
+    auto& [running, due, newcomers] = Global<Animators>();
     const float scaled = Time::Delta();
     const float unscaled = Time::UnscaledDelta();
     newcomers.clear();
-    running.ForEach([&](Animator& animator) { animator.Advance(animator.unscaled ? unscaled : scaled); });
+    due.clear();
+    running.ForEach([&](Animator& animator) { due.push_back(&animator); });
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        // Each of these follows pointers that the one before it has had the time to load.
+        if (i + 9 < due.size()) {
+            Prefetch(due[i + 9]);
+            due[i + 6]->PrefetchOwn();
+            due[i + 3]->pose.PrefetchTargets();
+        }
+        if (due[i]->IsActiveAndEnabled()) due[i]->Advance(due[i]->unscaled ? unscaled : scaled);
+    }
 
     // What the others have just switched on must not be drawn before it has its first pose.
     for (std::size_t i = 0, count = newcomers.size(); i < count; ++i) {
@@ -150,6 +162,13 @@ std::optional<std::size_t> Animator::Expect(Id parameter) const {
                      parameter.name.empty() ? std::to_string(parameter.hash) : parameter.name);
     }
     return index;
+}
+
+void Animator::PrefetchOwn() const {
+    Prefetch(&GetGameObject());
+    Prefetch(values.data(), values.size());
+    Prefetch(fadingOut.data(), fadingOut.capacity());
+    pose.PrefetchOwn();
 }
 
 void Animator::Restart() {

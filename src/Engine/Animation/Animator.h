@@ -124,6 +124,7 @@ private:
     std::optional<std::size_t> IndexOf(Id parameter) const;
     std::optional<std::size_t> Expect(Id parameter) const;
 
+    void PrefetchOwn() const;
     void Restart();
     void RunStates(float seconds);
     bool TakeTransition();

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Core/Prefetch.h"
 #include "Engine/Scene/GameObject.h"
 
 namespace Engine {
@@ -85,6 +86,17 @@ void Pose::Unbind() {
 void Pose::Fire(const AssetPtr<AnimationClip>& clip, std::size_t event) {
     const BoundCall call = BindingOf(clip).calls[event];
     call.Invoke();
+}
+
+void Pose::PrefetchOwn() const {
+    Prefetch(slots.data(), slots.size());
+    Prefetch(bindings.data(), bindings.size());
+}
+
+void Pose::PrefetchTargets() const {
+    for (const Binding& binding : bindings) Prefetch(binding.links.data(), binding.links.size());
+    // Most targets are transforms, and the size of the others is unknown.
+    for (const Slot& slot : slots) Prefetch(static_cast<const char*>(slot.owner), sizeof(Transform));
 }
 
 const Pose::Binding& Pose::BindingOf(const AssetPtr<AnimationClip>& clip) {

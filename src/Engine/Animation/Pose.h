@@ -41,6 +41,9 @@ public:
     /// Makes the call of the clip's event with that index.
     void Fire(const AssetPtr<AnimationClip>& clip, std::size_t event);
 
+    void PrefetchOwn() const;
+    void PrefetchTargets() const;
+
 private:
     /// One field of one object.
     struct Slot {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Prefetch.h"
 #include "Engine/Scene/Component.h"
 
 namespace Engine {
@@ -34,7 +35,12 @@ RoutineHandle Task::Start(Component& owner, Routine routine) {
 void Task::PollAll(RoutinePhase phase) {
     TaskQueue& polling = Global<Queues>().polling;
     polling.swap(QueueOf(phase));
-    for (auto& task : polling) {
+    for (std::size_t i = 0; i < polling.size(); ++i) {
+        if (i + 16 < polling.size()) {
+            Prefetch(polling[i + 16].get());
+            if (const Wait* wait = polling[i + 8]->wait) Prefetch(wait);
+        }
+        const std::shared_ptr<Task> task = std::move(polling[i]);
         if (!task->over) task->Execute([&] { task->Poll(); });
     }
     polling.clear();
