@@ -5,6 +5,8 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "Engine/Audio/Voice.h"
 #include "Engine/Core/Global.h"
@@ -15,6 +17,18 @@ namespace Engine {
 namespace {
 
 constexpr int framesToFade = 6;  // a muted voice is kept until the mixer has surely come round
+
+/// Where there are none, the drivers print a screenful of complaints. One warning of ours says as much.
+ALCdevice* OpenSpeakersQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return device;
+}
 
 void DestroyContext(ALCcontext* context) {
     alcMakeContextCurrent(nullptr);
@@ -46,7 +60,7 @@ AudioDevice::AudioDevice(Output output) : connection(std::make_unique<Connection
     attributes.push_back(0);
 
     ALCdevice* device =
-        output == Output::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+        output == Output::Loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakersQuietly();
     connection->device.reset(device);
     if (device) connection->context.reset(alcCreateContext(device, attributes.data()));
     if (connection->context && alcMakeContextCurrent(connection->context.get())) return;
