@@ -22,6 +22,7 @@ struct Device {
     SystemLanguage language = SystemLanguage::English;
     std::string model = "Computer";
     std::string graphicsDevice = "None";
+    bool touchSupported = false;
 
     bool keepAwake = false;  // otherwise the screen sleeps as the system's settings say
     std::vector<std::string> addressesToOpen;

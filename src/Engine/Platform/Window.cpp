@@ -32,6 +32,7 @@ Window::Window(const GraphicsContext& context) : native(context.NativeWindow()) 
     Device& device = Device::Get();
     device.language = PreferredLanguage();
     device.model = SDL_GetPlatform();
+    device.touchSupported = SDL_GetNumTouchDevices() > 0;
     device.graphicsDevice = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
 
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

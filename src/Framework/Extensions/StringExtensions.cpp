@@ -3,6 +3,15 @@
 namespace Kvo {
 inline namespace StringExtensions {
 
+std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
+    std::string replaced;
+    for (auto at = text.find(from); !from.empty() && at != std::string_view::npos; at = text.find(from)) {
+        replaced.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return replaced.append(text);
+}
+
 std::string InColor(std::string_view text, Color color) {
     return InColor(text, "#" + color.ToHex());
 }

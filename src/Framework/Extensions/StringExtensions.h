@@ -7,9 +7,12 @@
 
 namespace Kvo {
 
-/// Rich-text markup round a text.
 inline namespace StringExtensions {
 
+/// Replaces every occurrence, such as of "%player%" in a localized text.
+std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+
+/// Rich-text markup round a text.
 std::string InColor(std::string_view text, Color color);
 std::string InColor(std::string_view text, std::string_view colorName);
 std::string InRed(std::string_view text);

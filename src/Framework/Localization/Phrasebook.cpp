@@ -1,0 +1,12 @@
+#include "Framework/Localization/Phrasebook.h"
+
+namespace Kvo {
+
+std::string Phrasebook::Look(std::string_view key, const AssetPtr<TextColors>& colors) const {
+    const auto found = texts.find(key);
+    if (found == texts.end()) Log::Warning("Localization key not found: '{}'", key);
+    const std::string_view text = found == texts.end() ? key : found->second;
+    return colors ? colors->ColorizeText(text) : TextColors().ColorizeText(text);
+}
+
+}  // namespace Kvo
