@@ -21,6 +21,11 @@ void Renderer::Describe(Schema<Renderer>& schema) {
     number("alpha", Properties::alpha);
 }
 
+Material& Renderer::OwnMaterial() {
+    if (GetMaterial() != ownMaterial) material = ownMaterial = CopyAsset(*GetMaterial());
+    return *ownMaterial;
+}
+
 Vector4 Renderer::GetProperty(PropertyId id) const {
     return overrides.Find(id).value_or(GetMaterial()->properties.GetVector(id));
 }

@@ -15,6 +15,9 @@ public:
     const AssetPtr<Material>& GetMaterial() const { return material ? material : Material::Default(); }
     void SetMaterial(AssetPtr<Material> value) { material = std::move(value); }
 
+    /// Its material, to be changed: the first call after each SetMaterial makes a copy that is its alone.
+    Material& OwnMaterial();
+
     const MaterialPropertyBlock& GetPropertyBlock() const { return overrides; }
     void SetPropertyBlock(const MaterialPropertyBlock& block) { overrides = block; }
 
@@ -29,6 +32,7 @@ private:
     void Override(PropertyId id, Vector4 value);
 
     AssetPtr<Material> material;
+    std::shared_ptr<Material> ownMaterial;
     MaterialPropertyBlock overrides;
 };
 

@@ -1,0 +1,228 @@
+#include "Engine/Figures/FigureStudio.h"
+
+#include <algorithm>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "Engine/Core/Global.h"
+#include "Engine/Core/Roster.h"
+#include "Engine/Figures/Figure.h"
+#include "Engine/Rendering/Camera.h"
+
+namespace Engine {
+namespace {
+
+constexpr int shelfWidth = 2048;
+constexpr int largestSheet = 4096;
+constexpr int sheetStep = 128;
+
+constexpr std::string_view toonVertex = R"(
+uniform mat4 toClip;
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec4 litColor;
+layout(location = 3) in vec4 shadedColor;
+out vec3 facing;
+flat out vec4 lit;
+flat out vec4 shaded;
+void main() {
+    gl_Position = toClip * vec4(position, 1.0);
+    facing = normal;
+    lit = litColor;
+    shaded = shadedColor;
+})";
+
+constexpr std::string_view toonFragment = R"(
+const vec3 light = vec3(-0.48, 0.5, -0.72);
+const vec3 glint = vec3(-0.4, 0.68, -0.614);
+in vec3 facing;
+flat in vec4 lit;
+flat in vec4 shaded;
+out vec4 color;
+void main() {
+    vec3 normal = normalize(facing);
+    vec3 tone = mix(shaded.rgb, lit.rgb, clamp((dot(normal, light) - 0.2) * 25.0, 0.0, 1.0));
+    color = vec4(mix(tone, vec3(lit.a), shaded.a * step(0.965, dot(normal, glint))), lit.a);
+})";
+
+constexpr std::string_view pasteVertex = R"(
+uniform vec4 place;
+uniform vec4 source;
+layout(location = 0) in vec2 corner;
+out vec2 uv;
+void main() {
+    gl_Position = vec4((place.xy + place.zw * corner) * 2.0 - 1.0, 0.0, 1.0);
+    uv = source.xy + source.zw * corner;
+})";
+
+// A pixel's centre lies between four texels of the sheet, so one filtered read averages them.
+constexpr std::string_view pasteFragment = R"(
+uniform sampler2D colors;
+uniform highp sampler2D depths;
+in vec2 uv;
+out vec4 color;
+void main() {
+    color = texture(colors, uv);
+#ifdef WITH_DEPTH
+    vec2 reach = 0.4 / vec2(textureSize(depths, 0));
+    vec2 across = vec2(reach.x, -reach.y);
+    gl_FragDepth = min(min(texture(depths, uv + reach).r, texture(depths, uv - reach).r),
+                       min(texture(depths, uv + across).r, texture(depths, uv - across).r));
+#endif
+})";
+
+/// The pixels of the viewport that a box in the camera's space may touch.
+glm::ivec4 Coverage(const Bounds& bounds, const View& view) {
+    const Vector2 size = view.viewport.Size();
+    if (!view.camera->orthographic && bounds.min.z < view.camera->nearClipPlane)
+        return bounds.max.z < view.camera->nearClipPlane ? glm::ivec4() : glm::ivec4(0, 0, size);
+
+    const Matrix4 projection = view.camera->Projection();
+    Vector2 low = size;
+    Vector2 high;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::bvec3 far(corner & 1, corner & 2, corner & 4);
+        const Vector4 clip = projection * Vector4(glm::mix(bounds.min, bounds.max, far), 1);
+        const Vector2 pixel = glm::clamp(Vector2(clip) / clip.w * 0.5f + 0.5f, 0.f, 1.f) * size;
+        low = glm::min(low, glm::floor(pixel));
+        high = glm::max(high, glm::ceil(pixel));
+    }
+    return {low, high - low};
+}
+
+/// Makes the figure's part of the view fill the clip space.
+Matrix4 TileProjection(const Bounds& bounds, Vector4 inView, const View& view) {
+    Matrix4 projection = view.camera->Projection();
+    if (view.camera->orthographic) {
+        projection[2].z = 2 / (bounds.Size().z + 1);
+        projection[3].z = -bounds.Center().z * projection[2].z;
+    }
+    const Vector2 size = Vector2(inView.z, inView.w) / view.viewport.Size();
+    const Vector2 centre = 2.f * Vector2(inView) / view.viewport.Size() + size - 1.f;
+    return glm::translate(glm::scale(Matrix4(), {1.f / size, 1}), {-centre, 0}) * projection;
+}
+
+void Allocate(GLuint texture, GLint internalFormat, GLenum format, GLenum type, GLint filter, Vector2Int size) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, size.x, size.y, 0, format, type, nullptr);
+    for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, scaling, filter);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+}
+
+void SetFractions(GLint uniform, Vector4 rectangle, Vector2 whole) {
+    glUniform4fv(uniform, 1, glm::value_ptr(rectangle / Vector4(whole, whole)));
+}
+
+}  // namespace
+
+FigureStudio::FigureStudio()
+    : toon(toonVertex, toonFragment),
+      paste(pasteVertex, pasteFragment),
+      triangles(sizeof(FigureMesh::Vertex), {{3, GL_FLOAT, offsetof(FigureMesh::Vertex, position)},
+                                             {3, GL_FLOAT, offsetof(FigureMesh::Vertex, normal)},
+                                             {4, GL_UNSIGNED_BYTE, offsetof(FigureMesh::Vertex, lit)},
+                                             {4, GL_UNSIGNED_BYTE, offsetof(FigureMesh::Vertex, shaded)}}),
+      quad(sizeof(Vector2), {{2, GL_FLOAT, 0}}) {
+    const std::array<Vector2, 4> corners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+    quad.SetVertices(std::as_bytes(std::span(corners)));
+    quad.SetIndices(std::array<GLuint, 6>{0, 1, 2, 0, 2, 3});
+}
+
+void FigureStudio::Draw(const Figure& figure, Painter& painter) {
+    const View& view = painter.GetView();
+    auto tile = std::ranges::find(tiles, &figure, &Tile::figure);
+    if (tile == tiles.end() || laidOutFor != view.camera) {
+        LayOut(figure, view);
+        painter.BeginDirectDrawing();
+        DrawSheet(view);
+        tile = tiles.begin();
+    }
+    tile->figure = nullptr;
+    if (tile->onSheet.z == 0) return;
+    painter.BeginDirectDrawing();
+    Paste(*tile, view);
+}
+
+/// Fills shelves from the bottom. Whoever finds no room gets a new sheet when their turn comes.
+void FigureStudio::LayOut(const Figure& first, const View& view) {
+    laidOutFor = view.camera;
+    for (Tile& tile : tiles) tile.figure = nullptr;
+    tiles.resize(std::max(tiles.size(), Global<Roster<Figure>>().Count()));
+
+    // On a screen too large to double, the pixels are too small to need it.
+    const int enlargement = 2 * std::max(view.viewport.width, view.viewport.height) <= largestSheet ? 2 : 1;
+    Vector2Int cursor;
+    Vector2Int used;
+    auto tile = tiles.begin();
+    const auto add = [&](const Figure& figure) {
+        tile->mesh.Build(figure, *view.camera);
+        tile->inView = tile->mesh.indices.empty() ? glm::ivec4() : Coverage(tile->mesh.bounds, view);
+        Vector2Int size = Vector2Int(tile->inView.z, tile->inView.w) * enlargement;
+        if (size.x == 0 || size.y == 0) size = {};
+        if (cursor.x + size.x > shelfWidth) cursor = {0, used.y};
+        if (cursor.y > 0 && cursor.y + size.y > largestSheet) return;
+        tile->onSheet = {cursor, size};
+        (tile++)->figure = &figure;
+        used = glm::max(used, cursor + size);
+        cursor.x += size.x;
+    };
+    add(first);
+    Global<Roster<Figure>>().ForEach([&](const Figure& other) {
+        if (&other != &first && other.IsSeenBy(*view.camera)) add(other);
+    });
+    GrowSheet(used);
+}
+
+void FigureStudio::GrowSheet(Vector2Int size) {
+    size = glm::max(sheetSize, (glm::max(size, 1) + sheetStep - 1) / sheetStep * sheetStep);
+    if (size == sheetSize) return;
+    sheetSize = size;
+    Allocate(colors.Name(), GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR, size);
+    Allocate(depths.Name(), GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_NEAREST, size);
+}
+
+/// Nothing is blended, so a figure that fades shows what is behind it and not its own insides.
+void FigureStudio::DrawSheet(const View& view) {
+    glBindFramebuffer(GL_FRAMEBUFFER, sheet.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors.Name(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths.Name(), 0);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    toon.Use();
+    for (const auto& [figure, mesh, inView, onSheet] : tiles) {
+        if (!figure || onSheet.z == 0) continue;
+        glViewport(onSheet.x, onSheet.y, onSheet.z, onSheet.w);
+        glUniformMatrix4fv(toon.Uniform("toClip"), 1, GL_FALSE,
+                           glm::value_ptr(TileProjection(mesh.bounds, inView, view)));
+        triangles.SetVertices(std::as_bytes(std::span(mesh.vertices)), GL_STREAM_DRAW);
+        triangles.SetIndices(mesh.indices, GL_STREAM_DRAW);
+        triangles.Draw(0, mesh.indices.size());
+    }
+}
+
+void FigureStudio::Paste(const Tile& tile, const View& view) {
+    const bool withDepth = !view.camera->orthographic;
+    if (withDepth && !pasteWithDepth)
+        pasteWithDepth.emplace(pasteVertex, "#define WITH_DEPTH" + std::string(pasteFragment));
+    const Gl::Program& program = withDepth ? *pasteWithDepth : paste;
+    program.Use();
+    if (withDepth) {
+        glEnable(GL_DEPTH_TEST);
+        glUniform1i(program.Uniform("depths"), 1);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, depths.Name());
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glBindTexture(GL_TEXTURE_2D, colors.Name());
+    SetFractions(program.Uniform("place"), tile.inView, view.viewport.Size());
+    SetFractions(program.Uniform("source"), tile.onSheet, sheetSize);
+    quad.Draw(0, 6);
+}
+
+}  // namespace Engine
