@@ -79,7 +79,8 @@ const std::vector<FigureRenderer::Worn>& FigureRenderer::WornParts() {
     for (Worn& item : worn) {
         item.patches.clear();
         for (const Marking& marking : item.part->markings) {
-            if (marking.color.From(dressedIn->properties)) marking.LayOn(item.part->surface, face, item.patches);
+            if (marking.color.From(dressedIn->properties))
+                marking.LayOn(item.part->surface, face, item.patches);
         }
     }
     return worn;

@@ -57,7 +57,7 @@ struct Recipe : FigurePart {
     }
 
     std::optional<Vector3> ball;  // radii
-    std::vector<Vector2> edge;      // cuts the ball down to a cap
+    std::vector<Vector2> edge;    // cuts the ball down to a cap
     Paint hem;                    // the colour of a line along that edge
     std::optional<Vector3> box;   // half sizes
     float rounding = 0.03f;
@@ -101,7 +101,8 @@ Primitive MakeSurface(Recipe& recipe, const DataNode& where) {
     }
     if (recipe.ball) return Primitive::Ball(sides, sides / 2 + 1);
     if (recipe.box) return Primitive::RoundedBox(*recipe.box, recipe.rounding, sides);
-    if (recipe.lathe.size() > 1) return Primitive::Lathe(TakePoints<Vector2>(recipe.lathe, recipe.bands), sides);
+    if (recipe.lathe.size() > 1)
+        return Primitive::Lathe(TakePoints<Vector2>(recipe.lathe, recipe.bands), sides);
     if (recipe.limb.size() > 1) return Primitive::Limb(TakePoints<Vector4>(recipe.limb, recipe.bands), sides);
     where.Fail("a part needs a ball, a box, or a lathe or limb of at least two points");
 }
@@ -121,7 +122,8 @@ void FigureShape::Describe(Schema<FigureShape>& schema) {
 
 bool FigureShape::HasMorphTargets() const {
     return std::ranges::any_of(parts, [](const FigurePart& part) {
-        return std::ranges::any_of(part.markings, [](const Marking& marking) { return !marking.morphs.empty(); });
+        return std::ranges::any_of(part.markings,
+                                   [](const Marking& marking) { return !marking.morphs.empty(); });
     });
 }
 

@@ -104,7 +104,8 @@ Matrix4 TileProjection(const Bounds& bounds, Vector4 inView, const View& view) {
     return glm::translate(glm::scale(Matrix4(), {1.f / size, 1}), {-centre, 0}) * projection;
 }
 
-void Allocate(GLuint texture, GLint internalFormat, GLenum format, GLenum type, GLint filter, Vector2Int size) {
+void Allocate(GLuint texture, GLint internalFormat, GLenum format, GLenum type, GLint filter,
+              Vector2Int size) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, size.x, size.y, 0, format, type, nullptr);
     for (const GLenum scaling : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})

@@ -58,7 +58,8 @@ std::vector<Vector2> Columns(const Lens& lens, int steps, Vector2 stroke) {
         columns.push_back(stroked(step, &Lens::Upper, stroke.x));
         columns.push_back(stroked(step, &Lens::Lower, -stroke.y));
     }
-    if (tip > 0) columns.insert(columns.end(), 2, point(steps, &Lens::Middle) + along(steps, &Lens::Middle) * tip);
+    if (tip > 0)
+        columns.insert(columns.end(), 2, point(steps, &Lens::Middle) + along(steps, &Lens::Middle) * tip);
     return columns;
 }
 
@@ -81,7 +82,8 @@ Primitive Fill(const std::vector<Vector2>& columns) {
             flat.vertices.push_back({{glm::mix(columns[top], columns[top + 1], float(row) / rows), 0}});
     }
     for (int corner = 0; corner + rows + 1 < std::ssize(flat.vertices); ++corner) {
-        if (corner % (rows + 1) != rows) flat.AddQuad(corner, corner + 1, corner + rows + 2, corner + rows + 1);
+        if (corner % (rows + 1) != rows)
+            flat.AddQuad(corner, corner + 1, corner + rows + 2, corner + rows + 1);
     }
     return flat;
 }
@@ -103,7 +105,8 @@ struct Laying {
         if (surface.triangles.empty()) return;
         surface.Place(glm::scale(Matrix4(), {side, 1, 1}));
         for (Primitive::Vertex& vertex : surface.vertices) vertex = part.FrontAt(vertex.position);
-        patches.push_back({&paint, std::max(fade, 0.f), lift + liftPerPatch * patches.size(), std::move(surface)});
+        patches.push_back(
+            {&paint, std::max(fade, 0.f), lift + liftPerPatch * patches.size(), std::move(surface)});
     }
 
     const Primitive& part;

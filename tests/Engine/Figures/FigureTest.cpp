@@ -36,13 +36,15 @@ TEST(Primitives, EveryTriangleFacesTheWayOfItsNormalsEvenWhenMirrored) {
     const Vector2 profile[] = {{0, 1}, {0.5f, 0.8f}, {1, 0}, {0, 0}};
     const Vector4 path[] = {{0, 0, 0, 0.2f}, {0, 1, 0, 0.2f}, {1, 2, 0.5f, 0.1f}};
     int index = 0;
-    for (Primitive shape : {Primitive::Ball(8, 5), Primitive::RoundedBox({1, 2, 3}, 0.2f, 8),
-                            Primitive::Cap(edge, 4, 3), Primitive::Lathe(profile, 8), Primitive::Limb(path, 6)}) {
+    for (Primitive shape :
+         {Primitive::Ball(8, 5), Primitive::RoundedBox({1, 2, 3}, 0.2f, 8), Primitive::Cap(edge, 4, 3),
+          Primitive::Lathe(profile, 8), Primitive::Limb(path, 6)}) {
         shape.Place(glm::scale(Matrix4(), {-1, 1, 1}));
         EXPECT_FALSE(shape.triangles.empty());
         for (const auto& [a, b, c] : shape.triangles) {
             const auto& at = shape.vertices;
-            const Vector3 front = glm::cross(at[b].position - at[a].position, at[c].position - at[a].position);
+            const Vector3 front =
+                glm::cross(at[b].position - at[a].position, at[c].position - at[a].position);
             EXPECT_GT(glm::dot(front, at[a].normal + at[b].normal + at[c].normal), 0) << "shape " << index;
         }
         ++index;
@@ -157,7 +159,8 @@ TEST_F(Figures, AMistakenPartIsNamed) {
         {"color: paint, ball: 1, markings: [{ morphs: { blinkRigt: {} } }]", "did you mean 'BlinkRight'?"},
     };
     for (const auto& [part, problem] : cases) {
-        LoadScene(fmt::format("- FigureRenderer: {{ material: Red, shapes: [{{ parts: [{{ {} }}] }}] }}", part));
+        LoadScene(
+            fmt::format("- FigureRenderer: {{ material: Red, shapes: [{{ parts: [{{ {} }}] }}] }}", part));
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(problem))) << part;
     }
 }
