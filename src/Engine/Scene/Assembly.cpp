@@ -70,7 +70,8 @@ GameObject& Assembly::Add(const DataNode& blueprint, Scene& scene) {
 }
 
 GameObject& Assembly::Build(const DataNode& blueprint, Scene& scene, Transform* parent) {
-    const bool isRect = blueprint.Find("rect") || dynamic_cast<RectTransform*>(parent);
+    const bool isRect =
+        blueprint.Find("rect") || blueprint.Find("Canvas") || dynamic_cast<RectTransform*>(parent);
     GameObject& object =
         GameObject::CreateSealed(isRect ? TypeOf<RectTransform>() : TypeOf<Transform>(), scene, parent);
     object.sealed = parent == nullptr;
