@@ -1,0 +1,181 @@
+#include "Scripts/GameParameters/GameParameters.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Framework/Localization/Localization.h"
+
+namespace {
+
+/// The entry for a count, in a list whose first entry is for the count `first`.
+template <class T>
+T EntryFor(int count, int first, const std::vector<T>& list) {
+    if (count < first || list.empty()) return {};
+    return list[std::min<std::size_t>(count - first, list.size() - 1)];
+}
+
+}  // namespace
+
+ENGINE_REGISTER(GameParameters);
+
+AssetPtr<Sprite> GameParameters::spriteForStock(int stock) const {
+    return EntryFor(std::max(stock, 0), 0, stockSprite);
+}
+
+std::string GameParameters::TextForCheckoutCombo(int combo) const {
+    return Kvo::Localization::Localize(EntryFor(combo, checkoutComboStartsOnClient, checkoutComboText));
+}
+
+int GameParameters::ScoreForCheckoutCombo(int combo) const {
+    return EntryFor(combo, checkoutComboStartsOnClient, checkoutComboScore);
+}
+
+std::string GameParameters::TextForServiceChaiCombo(int combo) const {
+    return Kvo::Localization::Localize(EntryFor(combo, 1, serviceChainComboText));
+}
+
+int GameParameters::ScoreForServiceChainCombo(int combo) const {
+    return EntryFor(combo, 1, serviceChainComboScore);
+}
+
+std::string GameParameters::GetSwapCustomerMessage() const {
+    return Kvo::Localization::Localize(swapCustomersMessage);
+}
+
+Ref<BaseGesture> GameParameters::GetTemplateForGesture(GestureType paramGestureType) {
+    for (const GestureTemplate& row : Get().templatesForGestureTypes) {
+        if (row.type == paramGestureType) return row.templateForType;
+    }
+    throw std::runtime_error(fmt::format("No prefab for gesture type found {}", ToString(paramGestureType)));
+}
+
+void GestureTemplate::Describe(Schema<GestureTemplate>& schema) {
+    // TODO(gestures): describe templateForType.
+    schema.Field("type", &GestureTemplate::type);
+}
+
+void GameParameters::Describe(Schema<GameParameters>& schema) {
+    // TODO(characters): describe defaultWork and DefaultCharacterParameters.
+    // TODO(objectives): describe workGauge.
+    // TODO(minigames): describe minigameTopbar.
+    // TODO(luggage): describe luggages.
+    schema.Field("layersToProject", &GameParameters::layersToProject)
+        .Field("defaultCharacterZSize", &GameParameters::defaultCharacterZSize)
+        .Field("mouthMoveSpeedRatio", &GameParameters::mouthMoveSpeedRatio)
+        .Field("adsNetworkErrorTitle", &GameParameters::adsNetworkErrorTitle)
+        .Field("adsNetworkErrorMessage", &GameParameters::adsNetworkErrorMessage)
+        .Field("adsNetworkErrorAlternativeTitle", &GameParameters::adsNetworkErrorAlternativeTitle)
+        .Field("adsNetworkErrorAlternativeMessage", &GameParameters::adsNetworkErrorAlternativeMessage)
+        .Field("timeForQuickAssign", &GameParameters::timeForQuickAssign)
+        .Field("quickAssignPoints", &GameParameters::quickAssignPoints)
+        .Field("heartPoints", &GameParameters::heartPoints)
+        .Field("oneHeartCheckoutDuration", &GameParameters::oneHeartCheckoutDuration)
+        .Field("checkoutComboStartsOnClient", &GameParameters::checkoutComboStartsOnClient)
+        .Field("swapCustomersPoints", &GameParameters::swapCustomersPoints)
+        .Field("scoreForFindingMouse", &GameParameters::scoreForFindingMouse)
+        .Field("scoreForFindingMole", &GameParameters::scoreForFindingMole)
+        .Field("heartCountWhenMouseFound", &GameParameters::heartCountWhenMouseFound)
+        .Field("extraScoreForFullBar", &GameParameters::extraScoreForFullBar)
+        .Field("moneyForEachStarReached", &GameParameters::moneyForEachStarReached)
+        .Field("challengeScoreSpeed", &GameParameters::challengeScoreSpeed)
+        .Field("challengeScoreFactor", &GameParameters::challengeScoreFactor)
+        .Field("delayBeforeEndOfShiftPopup", &GameParameters::delayBeforeEndOfShiftPopup)
+        .Field("quickAssignMessage", &GameParameters::quickAssignMessage)
+        .Field("quickServiceMessage", &GameParameters::quickServiceMessage)
+        .Field("quickActionMessage", &GameParameters::quickActionMessage)
+        .Field("maxMoodGainForBasicService", &GameParameters::maxMoodGainForBasicService)
+        .Field("maxMoodGainForSimpleGame", &GameParameters::maxMoodGainForSimpleGame)
+        .Field("maxMoodGainForMiniGame", &GameParameters::maxMoodGainForMiniGame)
+        .Field("maxMoodGainForSelfTreatment", &GameParameters::maxMoodGainForSelfTreatment)
+        .Field("angryMoodThreshold", &GameParameters::angryMoodThreshold)
+        .Field("happyMoodThreshold", &GameParameters::happyMoodThreshold)
+        .Field("heartFXTravelDuration", &GameParameters::heartFXTravelDuration)
+        .Field("heartBlinkTimeDuration", &GameParameters::heartBlinkTimeDuration)
+        .Field("heartBlinkFlashDuration", &GameParameters::heartBlinkFlashDuration)
+        .Field("customerWaitAnimationTriggers", &GameParameters::customerWaitAnimationTriggers)
+        .Field("trayItemUIPreviewColor", &GameParameters::trayItemUIPreviewColor)
+        .Field("trayItemUImoveDownDuration", &GameParameters::trayItemUImoveDownDuration)
+        .Field("trayItemUIremoveDuration", &GameParameters::trayItemUIremoveDuration)
+        .Field("lootToTrayTravelDuration", &GameParameters::lootToTrayTravelDuration)
+        .Field("productButtonNotAvailableColor", &GameParameters::productButtonNotAvailableColor)
+        .Field("itemButtonScaleOnPressed", &GameParameters::itemButtonScaleOnPressed)
+        .Field("defaultFillColor", &GameParameters::defaultFillColor)
+        .Field("miniGameFillColor", &GameParameters::miniGameFillColor)
+        .Field("simpleGameFillColor", &GameParameters::simpleGameFillColor)
+        .Field("errorBlinkColor", &GameParameters::errorBlinkColor)
+        .Field("numberOfBlinks", &GameParameters::numberOfBlinks)
+        .Field("oneBlinkDuration", &GameParameters::oneBlinkDuration)
+        .Field("materialHighlightEmission", &GameParameters::materialHighlightEmission)
+        .Field("materialHighlightFadeSpeed", &GameParameters::materialHighlightFadeSpeed)
+        .Field("materialHighlightOneBlinkDuration", &GameParameters::materialHighlightOneBlinkDuration)
+        .Field("materialErrorBlinkColor", &GameParameters::materialErrorBlinkColor)
+        .Field("materialErrorNumberOfBlinks", &GameParameters::materialErrorNumberOfBlinks)
+        .Field("materialErrorOneBlinkDuration", &GameParameters::materialErrorOneBlinkDuration)
+        .Field("restockHintAppearanceDelay", &GameParameters::restockHintAppearanceDelay)
+        .Field("stationAskedHintAppearanceDelay", &GameParameters::stationAskedHintAppearanceDelay)
+        .Field("productAskedHintAppearanceDelay", &GameParameters::productAskedHintAppearanceDelay)
+        .Field("firstLevelProductAskedHintAppearanceDelay",
+               &GameParameters::firstLevelProductAskedHintAppearanceDelay)
+        .Field("firstLevelStationAskedHintAppearanceDelay",
+               &GameParameters::firstLevelStationAskedHintAppearanceDelay)
+        .Field("templatesForGestureTypes", &GameParameters::templatesForGestureTypes)
+        .Field("objectiveAMG", &GameParameters::objectiveAMG)
+        .Field("objectiveCompletedSFX", &GameParameters::objectiveCompletedSFX)
+        .Field("objectiveFailedSFX", &GameParameters::objectiveFailedSFX)
+        .Field("objectiveProgressSFX", &GameParameters::objectiveProgressSFX)
+        .Field("scoreAMG", &GameParameters::scoreAMG)
+        .Field("heartFliesToGUISFX", &GameParameters::heartFliesToGUISFX)
+        .Field("onBonusSFX", &GameParameters::onBonusSFX)
+        .Field("onAchievementUnlockedSFX", &GameParameters::onAchievementUnlockedSFX)
+        .Field("resultScreenAMG", &GameParameters::resultScreenAMG)
+        .Field("resultStarReached", &GameParameters::resultStarReached)
+        .Field("resultObjectiveReached", &GameParameters::resultObjectiveReached)
+        .Field("resultVoices", &GameParameters::resultVoices)
+        .Field("compoundAMG", &GameParameters::compoundAMG)
+        .Field("compoundPopsSFX", &GameParameters::compoundPopsSFX)
+        .Field("compoundMergeSFX", &GameParameters::compoundMergeSFX)
+        .Field("trayAMG", &GameParameters::trayAMG)
+        .Field("itemArrivedOnTraySFX", &GameParameters::itemArrivedOnTraySFX)
+        .Field("removeItemFromTraySFX", &GameParameters::removeItemFromTraySFX)
+        .Field("trayFullSFX", &GameParameters::trayFullSFX)
+        .Field("miniGameAMG", &GameParameters::miniGameAMG)
+        .Field("miniGameCompletedSFX", &GameParameters::miniGameCompletedSFX)
+        .Field("miniGameFailedSFX", &GameParameters::miniGameFailedSFX)
+        .Field("miniGameCorrectSFX", &GameParameters::miniGameCorrectSFX)
+        .Field("miniGameIncorrectSFX", &GameParameters::miniGameIncorrectSFX)
+        .Field("mousePopsSFX", &GameParameters::mousePopsSFX)
+        .Field("mouseCatchedSFX", &GameParameters::mouseCatchedSFX)
+        .Field("simpleGamePopsSFX", &GameParameters::simpleGamePopsSFX)
+        .Field("simpleGameCompletedSFX", &GameParameters::simpleGameCompletedSFX)
+        .Field("customerAMG", &GameParameters::customerAMG)
+        .Field("customerBalloonPopUpSFX", &GameParameters::customerBalloonPopUpSFX)
+        .Field("customerBecomesGoldenSFX", &GameParameters::customerBecomesGoldenSFX)
+        .Field("customerMoodIncreasedSFX", &GameParameters::customerMoodIncreasedSFX)
+        .Field("customerMoodDecreasedSFX", &GameParameters::customerMoodDecreasedSFX)
+        .Field("customerSpawnSFX", &GameParameters::customerSpawnSFX)
+        .Field("stationAMG", &GameParameters::stationAMG)
+        .Field("sendStationErrorSFX", &GameParameters::sendStationErrorSFX)
+        .Field("worldMapAMG", &GameParameters::worldMapAMG)
+        .Field("mapFirstStarSFX", &GameParameters::mapFirstStarSFX)
+        .Field("mapSecondStarSFX", &GameParameters::mapSecondStarSFX)
+        .Field("mapThirdSFX", &GameParameters::mapThirdSFX)
+        .Field("noStockSFX", &GameParameters::noStockSFX)
+        .Field("flyingProductSFX", &GameParameters::flyingProductSFX)
+        .Field("genericButtonClickedSFX", &GameParameters::genericButtonClickedSFX)
+        .Field("shopPurchaseSFX", &GameParameters::shopPurchaseSFX)
+        .Field("checkoutVoiceAMG", &GameParameters::checkoutVoiceAMG)
+        .Field("comboCheckoutVoiceSFX", &GameParameters::comboCheckoutVoiceSFX)
+        .Field("comboCheckoutSFX", &GameParameters::comboCheckoutSFX)
+        .Field("timelineSFXAMG", &GameParameters::timelineSFXAMG)
+        .Field("endOfServiceMusic", &GameParameters::endOfServiceMusic)
+        .Field("startOfServiceMusic", &GameParameters::startOfServiceMusic)
+        .Field("enteringShopMusic", &GameParameters::enteringShopMusic)
+        .Field("dayEndSuccessMusic", &GameParameters::dayEndSuccessMusic)
+        .Field("dayEndFailedMusic", &GameParameters::dayEndFailedMusic)
+        .Field("swapCustomersMessage", &GameParameters::swapCustomersMessage)
+        .Field("checkoutComboText", &GameParameters::checkoutComboText)
+        .Field("checkoutComboScore", &GameParameters::checkoutComboScore)
+        .Field("serviceChainComboText", &GameParameters::serviceChainComboText)
+        .Field("serviceChainComboScore", &GameParameters::serviceChainComboScore)
+        .Field("stockSprite", &GameParameters::stockSprite);
+}
