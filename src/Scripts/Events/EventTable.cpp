@@ -1,6 +1,7 @@
 // The table needs a component's or an asset's definition to let data pass one: include it here.
 #include "Framework/EventSystem/DescribeEvent.h"
 #include "Framework/EventSystem/EventHolderHelper.h"
+#include "Framework/PopupManager/PopupBaseWindow.h"
 
 namespace Kvo {
 

@@ -1,0 +1,3 @@
+#include "Scripts/GUI/TextPopupDialog.h"
+
+ENGINE_REGISTER(TextPopupDialog);
