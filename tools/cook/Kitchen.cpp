@@ -14,8 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::vector<Path> Everything(const Path& folder) {
-    std::vector<Path> paths(
-        fs::recursive_directory_iterator(folder, fs::directory_options::follow_directory_symlink), {});
+    std::vector<Path> paths(fs::recursive_directory_iterator(folder), {});
     std::ranges::sort(paths);
     return paths;
 }
