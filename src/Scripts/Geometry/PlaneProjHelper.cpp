@@ -1,0 +1,85 @@
+#include "Scripts/Geometry/PlaneProjHelper.h"
+
+#include "Engine/Interface/CanvasGroup.h"
+#include "Engine/Interface/GraphicRaycaster.h"
+#include "Scripts/Geometry/PlaneProj.h"
+
+namespace PlaneProjHelper {
+namespace {
+
+struct Parents {
+    Ref<GameObject> balloonManagerObj;
+    Ref<GameObject> moodBarManagerObj;
+};
+
+Ref<Canvas> BringToFront(Ref<Canvas> canvas, float cameraOffset, int sortingOrder) {
+    Transform& transform = canvas->GetTransform();
+    transform.SetPosition({Vector2(transform.Position()), GetCameraNearClipPlanePosition() + cameraOffset});
+    canvas->SetSortingOrder(sortingOrder);
+    return canvas;
+}
+
+}  // namespace
+
+Ref<Canvas> AddWorldCanvas(Vector3 position, bool isClickable, bool hideInStories) {
+    GameObject& object = GameObject::CreateRect("Canvas", BalloonManagerObj()->GetTransform());
+    Canvas& canvas = object.AddComponent<Canvas>();
+    canvas.SetRenderMode(Canvas::RenderMode::World);
+    canvas.SetSortingOrder(-static_cast<int>(10 * position.z));
+
+    RectTransform& rect = *object.GetComponent<RectTransform>();
+    rect.SetLocalScale({CanvasScale, CanvasScale, 1});
+    rect.SetPivot({0.5f, 0});
+    rect.SetLocalPosition(position);
+
+    // TODO(cutscenes): add the TellStoryUIFader that fades this group.
+    if (hideInStories) object.AddComponent<CanvasGroup>();
+    object.AddComponent<CanvasScaler>();
+    if (isClickable) object.AddComponent<GraphicRaycaster>();
+    return canvas;
+}
+
+Ref<Canvas> AddMoodCanvas(Vector3 position) {
+    const Ref<Canvas> canvas = AddWorldCanvas(position, false, true);
+    canvas->GetTransform().SetParent(MoodBarManagerObj()->GetTransform());
+    canvas->SetWorldCamera(PlaneProj::GetMainCamera());
+    return BringToFront(canvas, BALLOON_CAMERA_OFFSET, MOOD_CANVAS_SORTING_ORDER);
+}
+
+Ref<Canvas> AddBalloonCanvas(Vector3 position, bool hideInStories) {
+    const Ref<Canvas> canvas = AddWorldCanvas(position, true, hideInStories);
+    canvas->SetWorldCamera(PlaneProj::GetMainCamera());
+    return BringToFront(canvas, BALLOON_CAMERA_OFFSET, BALLOON_CANVAS_SORTING_ORDER);
+}
+
+Ref<Canvas> AddWorkGaugeCanvas(Vector3 position) {
+    return BringToFront(AddWorldCanvas(position, false, true), WORKGAUGE_CAMERA_OFFSET,
+                        WORKGAUGE_CANVAS_SORTING_ORDER);
+}
+
+Ref<Canvas> AddTextVFXCanvas(Vector3 position) {
+    const Ref<Canvas> canvas = AddWorldCanvas(position, false, true);
+    canvas->GetGameObject().SetName("VFXTextCanvas");
+    canvas->GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
+    return BringToFront(canvas, SFX_CAMERA_OFFSET, TEXT_CANVAS_SORTING_ORDER);
+}
+
+float GetCameraNearClipPlanePosition() {
+    const Ref<Camera> camera = PlaneProj::GetMainCamera();
+    return camera->GetTransform().Position().z + camera->nearClipPlane;
+}
+
+Ref<GameObject> BalloonManagerObj() {
+    Ref<GameObject>& cached = Global<Parents>().balloonManagerObj;
+    // TODO(balloons): find it by its BalloonManager rather than by its name.
+    if (!cached) cached = FindObject("BalloonManager");
+    return cached;
+}
+
+Ref<GameObject> MoodBarManagerObj() {
+    Ref<GameObject>& cached = Global<Parents>().moodBarManagerObj;
+    if (!cached) cached = FindObject("MoodBarCanvas");
+    return cached;
+}
+
+}  // namespace PlaneProjHelper
