@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <vector>
@@ -42,6 +43,10 @@ public:
     }
 
     void RemoveAllListeners() { listeners.clear(); }
+
+    bool IsEmpty() const {
+        return calls.empty() && std::ranges::none_of(listeners, [](const auto& one) { return !!one.owner; });
+    }
 
     void Invoke(const Value&... value) const {
         for (const BoundCall& call : calls) call.Invoke(std::any(value...));

@@ -1,0 +1,80 @@
+#include "Scripts/ScoreSystem/ScoreSystem.h"
+
+#include <algorithm>
+
+#include "Framework/Cheats/CheatFunction.h"
+#include "Framework/EventSystem/GameEventSystem.h"
+#include "Scripts/GameParameters/GameParameters.h"
+#include "Scripts/Levels/LevelScheduler.h"
+
+using Kvo::CheatCategory;
+using Kvo::GameEventSystem;
+
+ENGINE_REGISTER(ScoreSystem);
+KVO_CHEAT(ScoreSystem, IncreaseScoreBy100, .category = CheatCategory::InGame);
+KVO_CHEAT(ScoreSystem, IncreaseScoreBy, .category = CheatCategory::InGame);
+KVO_CHEAT(ScoreSystem, CompleteObjective, .category = CheatCategory::InGame);
+
+Routine ScoreSystem::Init() {
+    Listen();
+    Reinitialize();
+    co_return;
+}
+
+void ScoreSystem::Listen() {
+    const auto tuning = GameParameters::Get;
+    auto events = GameEventSystem::Context(this);
+    events->quickAssignHeartReachedScore.AddListener([this] { IncreaseScore(quickAssignPoints); });
+    events->checkoutHeartReachedScore.AddListener([this] { IncreaseScore(heartPoints); });
+    events->checkoutComboEvent.AddListener(
+        [=, this](int combo) { IncreaseScore(tuning().ScoreForCheckoutCombo(combo)); });
+    events->productServed.AddListener(this, &ScoreSystem::OnProductServed);
+    events->customerSwap.AddListener([=, this] { IncreaseScore(tuning().swapCustomersPoints); });
+    events->mouseFound.AddListener(this, &ScoreSystem::OnMouseFound);
+    events->moleFound.AddListener([=, this] { IncreaseScore(tuning().scoreForFindingMole); });
+    // TODO(objectives): objectiveProgress adds the objective's scoreForProgress. objectiveEnded, if it
+    // succeeded, adds its scoreForObjective and sets hasCompletedObjective.
+    // TODO(minigames): miniGameFinished adds the game's ChallengeScore x challengeScoreFactor, truncated.
+    events->levelLoaded.AddListener(this, &ScoreSystem::Reinitialize);
+}
+
+void ScoreSystem::OnDestroy() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void ScoreSystem::OnProductServed(const IntAndCustomer& served) {
+    if (served.serviceChainCombo > 1)
+        IncreaseScore(GameParameters::Get().ScoreForServiceChainCombo(served.serviceChainCombo));
+}
+
+void ScoreSystem::OnMouseFound() {
+    IncreaseScore(GameParameters::Get().scoreForFindingMouse);
+    hasFoundMouse = true;
+}
+
+void ScoreSystem::Reinitialize() {
+    quickAssignPoints = GameParameters::Get().quickAssignPoints;
+    heartPoints = GameParameters::Get().heartPoints;
+    currentScore = 0;
+    hasFoundMouse = false;
+    hasCompletedObjective = false;
+}
+
+void ScoreSystem::IncreaseScore(int value) {
+    if (value <= 0) return;
+    currentScore += value;
+    GameEventSystem::Events().scoreChanged.Invoke(GetScore());
+}
+
+int ScoreSystem::GetStarsReached() const {
+    const AssetPtr<LevelBalancing> level = LevelScheduler::RunningLevel();
+    if (!level) return 0;
+    const auto missed =
+        std::ranges::find_if(level->starScore, [&](int score) { return score > currentScore; });
+    return static_cast<int>(missed - level->starScore.begin());
+}
+
+std::string ScoreSystem::ScoreToString(int score) {
+    return score < 1000 ? std::to_string(score)
+                        : fmt::format("{},{:03}", ScoreToString(score / 1000), score % 1000);
+}
