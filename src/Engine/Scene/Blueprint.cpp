@@ -6,6 +6,7 @@
 #include <set>
 
 #include "Engine/Assets/Content.h"
+#include "Engine/Assets/TypeInfo.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Names.h"
 
@@ -48,6 +49,23 @@ DataNode* FindChild(DataNode& object, std::string_view path) {
     return nullptr;
 }
 
+/// Where the template has a component of a base class of the one that `entry` adds, the new one takes its
+/// place and starts from its fields.
+void Specialise(DataNode& object, const DataNode& entry) {
+    if (!NamesComponent(entry) || object.Find(entry.Key())) return;
+    const TypeInfo* type = TypeInfo::Find(entry.Key());
+    const auto sample = type ? type->Create<Described>() : nullptr;
+    if (!sample) return;
+    for (DataNode& inherited : object.Edit()) {
+        const TypeInfo* base = NamesComponent(inherited) ? TypeInfo::Find(inherited.Key()) : nullptr;
+        if (!base || !base->isComponent || !base->isInstance(*sample)) continue;
+        DataNode heir = entry;
+        heir.Merge(inherited);
+        inherited = std::move(heir);
+        return;
+    }
+}
+
 void Override(DataNode& object, DataNode overrides);
 
 /// Changes the template's child of that name, or else yields a new child.
@@ -82,6 +100,7 @@ void Override(DataNode& object, DataNode overrides) {
         }
         if (children->IsList()) children->Edit() = std::move(added);
     }
+    for (const DataNode& entry : overrides.Entries()) Specialise(object, entry);
     // An entry left blank adds a component, but takes nothing from the template.
     std::erase_if(overrides.Edit(),
                   [&](const DataNode& entry) { return entry.IsNull() && object.Find(entry.Key()); });

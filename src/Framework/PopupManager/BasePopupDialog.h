@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Framework/Localization/TextKey.h"
 #include "Framework/PopupManager/PopupBaseWindow.h"
 
 namespace Kvo {
@@ -34,10 +35,10 @@ public:
 
     Ref<GameObject> title;
     Ref<GameObject> message;  // optional
-    std::string no = "No";
-    std::string yes = "Yes";
-    std::string ok = "Ok";
-    std::string cancel = "Cancel";
+    TextKey no = "No";
+    TextKey yes = "Yes";
+    TextKey ok = "Ok";
+    TextKey cancel = "Cancel";
     std::vector<Ref<Button>> buttons;  // by choice
 
 protected:

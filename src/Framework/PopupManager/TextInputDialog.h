@@ -26,12 +26,13 @@ public:
     void SetText(std::string_view text) { field->SetText(text); }
     using BasePopupDialog::SetText;
 
+    TextKey placeHolderText;
+
 private:
     void OnClosed() override;
 
     Ref<GameObject> placeHolder;
     Ref<InputField> field;
-    std::string placeHolderText;  // a localization key
     int submitIndex = 0;
 };
 
