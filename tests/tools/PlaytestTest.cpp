@@ -90,5 +90,29 @@ TEST_F(PlaytestTest, ContentFindsMistakesInFilesThatNothingUses) {
                       HasSubstr("D.png"), HasSubstr("E.template.yaml:1"), EndsWith("failed")));
 }
 
+TEST_F(PlaytestTest, ChecksTheTextsAndSwitchesTheirLanguage) {
+    Write("Localization.yaml",
+          "{ type: Localization, supportedLanguages: [English, French], localisationFilesPath: [T.xml] }");
+    Write("T.xml", R"(<localizationData>
+<localization><id>Gate</id><English>Gate</English></localization>
+<localization><id>Gate</id><English>Gate</English><French>Porte</French></localization>
+</localizationData>)");
+    Write("Menu.scene.yaml", "- { name: Sign, Text: , TextLocalizer: { localizationId: Gate } }");
+    Write("A.template.yaml", "TextLocalizer: { localizationId: Gat }");
+
+    EXPECT_THAT(
+        Playtest({"content"}),
+        AllOf(HasSubstr("T.xml:2: 'Gate' has no French text"), HasSubstr("T.xml:3: 'Gate' is already"),
+              HasSubstr("A.template.yaml:1: unknown text key 'Gat'"), EndsWith("failed")));
+    EXPECT_THAT(Play("expect Sign says Gate\nlanguage French\nexpect Sign says Porte"),
+                Not(EndsWith("failed")));
+}
+
+TEST_F(PlaytestTest, ContentRunsTheSanityChecksOfComponents) {
+    Write("A.template.yaml", "{ active: false, AudioManager: }");
+    EXPECT_THAT(Playtest({"content"}),
+                AllOf(HasSubstr("Master Mixer variable is null."), EndsWith("failed")));
+}
+
 }  // namespace
 }  // namespace Engine

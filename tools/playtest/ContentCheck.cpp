@@ -7,6 +7,7 @@
 #include "Engine/Scene/Assembly.h"
 #include "Engine/Scene/Blueprint.h"
 #include "Engine/Scene/World.h"
+#include "TextCheck.h"
 
 namespace Playtest {
 using namespace Engine;
@@ -37,6 +38,7 @@ void CheckScene(const std::string& path) {
 int CheckContent(const std::filesystem::path& data) {
     if (!std::filesystem::is_directory(data)) throw std::runtime_error("there is no folder " + data.string());
     const Runtime runtime({.dataFolders = {data}, .seed = 1});
+    TextCheck texts;
 
     int files = ForEachFile(Content::assetExtension, Resources::Load<Asset>);
     for (const TypeInfo* type : TypeInfo::Registered()) {
@@ -47,6 +49,7 @@ int CheckContent(const std::filesystem::path& data) {
     files += ForEachFile(Content::templateExtension, CheckTemplate);
     files += ForEachFile(Content::sceneExtension, CheckScene);
     CheckDesignOfAssets();
+    texts.Report();
     return files;
 }
 

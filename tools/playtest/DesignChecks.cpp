@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/EngineSettings.h"
 #include "Engine/Scene/Scene.h"
+#include "Framework/Core/KvoMono.h"
 
 namespace Playtest {
 using namespace Engine;
@@ -21,6 +22,11 @@ void CheckClipTargets(GameObject& root) {
         player->CheckClips();
 }
 
+void RunSanityChecks(GameObject& root) {
+    for (const auto& component : root.GetComponentsInChildren<Kvo::KvoMono>(Inactive::Include))
+        Guarded(*component, [&] { component->SanityCheck(); });
+}
+
 }  // namespace
 
 void CheckDesignOfAssets() {
@@ -28,8 +34,10 @@ void CheckDesignOfAssets() {
 }
 
 void CheckDesign(const std::string& /*file*/, const std::vector<Ref<GameObject>>& roots) {
-    for (const Ref<GameObject>& root : roots) CheckClipTargets(*root);
-    // TODO(levels): run the sanity checks of the components.
+    for (const Ref<GameObject>& root : roots) {
+        CheckClipTargets(*root);
+        RunSanityChecks(*root);
+    }
 }
 
 }  // namespace Playtest

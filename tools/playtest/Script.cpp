@@ -10,6 +10,7 @@
 #include "Engine/Platform/Launch.h"
 #include "Engine/Scene/Search.h"
 #include "Engine/Scene/World.h"
+#include "Framework/Localization/Localization.h"
 #include "Objects.h"
 
 namespace Playtest {
@@ -107,6 +108,10 @@ void Resize(Game& game, Words& words) {
     game.Step();
 }
 
+void Language(Game&, Words& words) {
+    Kvo::Localization::SetCurrentLanguage(TakeEnum<SystemLanguage>(words, "language"));
+}
+
 void Shot(Game& game, Words& words) {
     game.TakeShot(words.Take("a name"));
 }
@@ -130,7 +135,7 @@ struct Step {
     bool needsLaunch = true;
 };
 
-// TODO(levels): the steps "level" and "play". TODO(localization): the step "language".
+// TODO(levels): the steps "level" and "play".
 const std::map<std::string, Step> steps = {
     {"data", {Data, false}}, {"scene", {LoadScene, false}},
     {"restart", {Restart}},  {"tap", {Tap}},
@@ -138,7 +143,7 @@ const std::map<std::string, Step> steps = {
     {"type", {Type}},        {"wait", {WaitSeconds}},
     {"until", {Until}},      {"expect", {Expect}},
     {"resize", {Resize}},    {"shot", {Shot}},
-    {"tree", {Tree}},
+    {"tree", {Tree}},        {"language", {Language}},
 };
 
 const Step& FindStep(const std::string& name) {

@@ -129,6 +129,12 @@ void Read(const DataNode& node, Rect& value, const ReadContext&) {
 
 Object& ResolveReference(std::string_view path, const DataNode& where, const ReadContext& context,
                          bool (*fits)(const Described&), const std::type_info& wanted) {
+    if (const auto colon = path.find(':'); colon != std::string_view::npos) {
+        const TypeInfo& type = TypeInfo::Require(path.substr(colon + 1), where);
+        Object& found = ResolveReference(path.substr(0, colon), where, context, type.isInstance, *type.id);
+        if (!fits(found)) where.Fail(fmt::format("'{}' is no {}", path, ShortTypeName(wanted)));
+        return found;
+    }
     if (path != "^") {
         if (Object* found = FirstThatFits(NamedObject(path, where, context), fits)) return *found;
         where.Fail(fmt::format("'{}' has no {}", path, ShortTypeName(wanted)));

@@ -1,13 +1,20 @@
 #include "Framework/Cheats/CheatMessages.h"
 
+#include <ranges>
+
+#include "Engine/Debug/DebugGui.h"
+#include "Engine/Rendering/Screen.h"
 #include "Framework/Prelude.h"
 
 namespace Kvo::CheatMessages {
 namespace {
 
+constexpr Rect debugMessagePlace{0, 575, 373, 22};
+
 struct Lists {
     std::vector<CheatMessage> messages;
     std::vector<DebugMessage> debugMessages;
+    std::int64_t debugMessagesFrame = 0;
 };
 
 void DropExpired() {
@@ -30,11 +37,33 @@ void Append(std::string_view addendum) {
 }
 
 void Show(std::string message, Position position) {
-    Global<Lists>().debugMessages.push_back({std::move(message), position});
+    Lists& lists = Global<Lists>();
+    // Those of an earlier frame are still here if nothing draws them.
+    if (std::exchange(lists.debugMessagesFrame, Time::FrameCount()) != Time::FrameCount())
+        lists.debugMessages.clear();
+    lists.debugMessages.push_back({std::move(message), position});
 }
 
 const std::vector<CheatMessage>& Messages() {
     return Global<Lists>().messages;
+}
+
+const std::vector<DebugMessage>& DebugMessages() {
+    return Global<Lists>().debugMessages;
+}
+
+void Draw(DebugGui& gui) {
+    const auto width = static_cast<float>(Screen::Width());
+    auto top = static_cast<float>(Screen::Height());
+    for (const CheatMessage& message : Messages() | std::views::reverse) {
+        const float height = gui.LabelHeight(message.text, width);
+        top -= height;
+        gui.Label({0, top, width, height}, message.text);
+    }
+    DropExpired();
+
+    for (const DebugMessage& message : std::exchange(Global<Lists>().debugMessages, {}))
+        gui.Label(debugMessagePlace, message.text);
 }
 
 }  // namespace Kvo::CheatMessages

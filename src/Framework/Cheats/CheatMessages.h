@@ -4,6 +4,10 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine {
+class DebugGui;
+}
+
 /// The developers' list of short messages on the screen. Each stays for some seconds of real time.
 namespace Kvo::CheatMessages {
 
@@ -36,5 +40,9 @@ void Show(std::string message, Position position);
 
 /// Oldest first.
 const std::vector<CheatMessage>& Messages();
+const std::vector<DebugMessage>& DebugMessages();
+
+/// The drawing pass. Messages stack up from the bottom of the screen, the newest lowest.
+void Draw(Engine::DebugGui& gui);
 
 }  // namespace Kvo::CheatMessages

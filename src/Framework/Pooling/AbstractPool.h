@@ -66,3 +66,7 @@ private:
     std::vector<Ref<T>> stack;          // the free objects
     std::vector<Ref<T>> activeObjects;  // in the order they were spawned
 };
+
+/// The base for a pool that makes its objects in a way of its own.
+template <class T>
+using AbstractObjectPool = AbstractPool<T>;

@@ -2,6 +2,7 @@
 #include "Framework/EventSystem/DescribeEvent.h"
 #include "Framework/EventSystem/EventHolderHelper.h"
 #include "Framework/PopupManager/PopupBaseWindow.h"
+#include "Framework/Utils/CameraShaker.h"
 #include "Scripts/Characters/Customer/CustomerParameters.h"
 #include "Scripts/Levels/Location.h"
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "Framework/Pooling/AbstractPoolableMonoPool.h"
+
+namespace Kvo {
+
+class AutoDespawnPool;
+
+/// A pooled object that goes back by itself, such as a visual effect.
+class AutoDespawnPoolableMono : public PoolableMono {
+public:
+    static void Describe(Schema<AutoDespawnPoolableMono>& schema);
+
+    /// Starts the countdown, in place of any that is left from an earlier spawn.
+    void PlanDespawn(AutoDespawnPool& pool);
+
+    int timeToLive = 1000;  // ms of scaled time
+
+private:
+    Routine DespawnWhenDue(std::weak_ptr<AutoDespawnPool*> pool);
+
+    RoutineHandle countdown;
+};
+
+/// Takes each object back when its time to live is over. The objects may outlive the pool, and then stay out.
+class AutoDespawnPool : public AbstractPoolableMonoPool<AutoDespawnPoolableMono> {
+public:
+    AutoDespawnPool() = default;
+    AutoDespawnPool(const AutoDespawnPool&) = delete;
+    AutoDespawnPool& operator=(const AutoDespawnPool&) = delete;
+
+    Ref<AutoDespawnPoolableMono> Spawn() override;
+
+private:
+    friend class AutoDespawnPoolableMono;
+
+    std::shared_ptr<AutoDespawnPool*> self = std::make_shared<AutoDespawnPool*>(this);  // countdowns watch it
+};
+
+}  // namespace Kvo
