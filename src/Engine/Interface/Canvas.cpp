@@ -181,11 +181,14 @@ void Canvas::Modify(Appearance& appearance) const {
 
 void CanvasScaler::Describe(Schema<CanvasScaler>& schema) {
     schema.Field("scaleMode", &CanvasScaler::scaleMode)
-        .Field("referenceResolution", &CanvasScaler::referenceResolution);
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
 }
 
 float CanvasScaler::ScaleFor(Vector2 pixels) const {
     const Vector2 ratio = pixels / glm::max(referenceResolution, 1.f);
+    if (scaleMode == ScaleMode::MatchWidthOrHeight)
+        return ratio.x * std::pow(ratio.y / ratio.x, matchWidthOrHeight);
     return scaleMode == ScaleMode::ScaleWithScreenSize ? std::min(ratio.x, ratio.y) : 1;
 }
 

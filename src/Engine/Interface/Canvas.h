@@ -70,6 +70,7 @@ class CanvasScaler : public Component {
 public:
     enum class ScaleMode {
         ScaleWithScreenSize,  // the reference resolution just fits; the canvas grows where there is room
+        MatchWidthOrHeight,   // the canvas has the reference width, or height, or something in between
         ConstantPixelSize,
     };
 
@@ -80,6 +81,7 @@ public:
 
     ScaleMode scaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{1280, 720};
+    float matchWidthOrHeight = 0;  // from the width, 0, to the height, 1
 
 private:
     void OnEnable() override;

@@ -28,6 +28,10 @@ float Dpi() {
     return Global<Metrics>().dpi;
 }
 
+float Aspect() {
+    return static_cast<float>(Width()) / static_cast<float>(Height());
+}
+
 void SetSize(Vector2Int pixels) {
     Global<Metrics>().size = glm::max(pixels, 1);
 }

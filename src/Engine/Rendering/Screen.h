@@ -11,6 +11,9 @@ int Width();
 int Height();
 float Dpi();
 
+/// Width over height.
+float Aspect();
+
 /// Never less than one pixel each way.
 void SetSize(Vector2Int pixels);
 void SetDpi(float dpi);
