@@ -28,6 +28,7 @@ void Welcome::Describe(Schema<Welcome>& schema) {
 }
 
 Routine Welcome::Init() {
+    Kvo::GameEventSystem::Events().requestOpenLoadingScreenImmediate.Invoke();
     co_await NextFrame();  // the sound managers start first
     Kvo::MusicManager::Instance()->Play(music, false);
     co_await WaitForSecondsRealtime(loadingSeconds);
