@@ -11,9 +11,12 @@
 namespace Engine {
 namespace {
 
-/// Of a hull, only the triangles near the rim can show. Those whose corners all face away from the
-/// viewer by more than this cosine are hidden behind the part itself.
-constexpr float hiddenHull = 0.7f;
+/// Of a hull, only the rim can show. Where it faces away from the viewer by more than this cosine, it is
+/// hidden behind the part itself, even if that curves twice as sharply as its radius suggests.
+float HiddenHull(float radius, float width) {
+    const float covered = width > 0 ? radius / (radius + 2 * width) : 1;
+    return std::sqrt(1 - covered * covered);
+}
 
 Matrix4 Compose(Vector3 position, Quaternion rotation, Vector3 scale) {
     Matrix4 matrix = glm::scale(glm::mat4_cast(rotation), scale);
@@ -128,6 +131,7 @@ void FigureMesh::AddPart(const FigureRenderer::Worn& worn, const Matrix4& toView
 
     const float width = look.outlineWidth * part.outline * unit;
     const int hull = width > 0 ? AddHull(first, count, width, look.Ink()) : -1;
+    const float hiddenHull = HiddenHull(part.radius * unit, width);
     const auto nearRim = [&](int corner) {
         const Vertex& vertex = vertices[first + corner];
         return glm::dot(vertex.normal, SightLine(vertex.position)) < hiddenHull;

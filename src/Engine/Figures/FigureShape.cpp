@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "Engine/Assets/Schema.h"
+#include "Engine/Maths/Bounds.h"
 
 namespace Engine {
 namespace {
@@ -107,6 +108,12 @@ Primitive MakeSurface(Recipe& recipe, const DataNode& where) {
     where.Fail("a part needs a ball, a box, or a lathe or limb of at least two points");
 }
 
+float LeastRadius(const Primitive& surface) {
+    Bounds bounds{surface.vertices[0].position, surface.vertices[0].position};
+    for (const Primitive::Vertex& vertex : surface.vertices) bounds.Encapsulate(vertex.position);
+    return std::min({bounds.Size().x, bounds.Size().y, bounds.Size().z}) / 2;
+}
+
 std::string OtherSide(const std::string& bone) {
     if (bone.starts_with("Right")) return "Left" + bone.substr(5);
     return bone.starts_with("Left") ? "Right" + bone.substr(4) : bone;
@@ -139,6 +146,7 @@ void Read(const DataNode& node, std::vector<FigurePart>& parts, const ReadContex
             recipe.surface = MakeSurface(recipe, item);
             recipe.surface.Place(
                 glm::scale(glm::translate(Matrix4(), recipe.at) * glm::mat4_cast(recipe.rotation), size));
+            recipe.radius = LeastRadius(recipe.surface);
             parts.push_back(recipe);
             if (!recipe.mirror) return;
 

@@ -12,6 +12,7 @@ namespace Engine {
 struct FigurePart {
     std::string bone;  // empty: the renderer's own object
     Primitive surface;
+    float radius = 0;  // half its thickness along the axis where that is least
     Paint color;
     std::vector<Paint> bands;  // colours that replace `color`, by band of the surface
     Paint unless;              // those who have this colour leave the part off
