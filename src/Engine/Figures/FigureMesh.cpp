@@ -11,6 +11,8 @@
 namespace Engine {
 namespace {
 
+constexpr float closeUpPixelsPerUnit = 100;
+
 /// Of a hull, only the rim can show. Where it faces away from the viewer by more than this cosine, it is
 /// hidden behind the part itself, even if that curves twice as sharply as its radius suggests.
 float HiddenHull(float radius, float width) {
@@ -80,8 +82,13 @@ void FigureMesh::Build(const Figure& figure, const Camera& camera) {
     const Vector3 scale = root.LossyScale();
     unit = std::abs(scale.x);
     const Matrix4 worldToView = camera.WorldToView();
+    const Vector3 origin = MultiplyPoint(worldToView, root.Position());
+    const float pixelsPerUnit = unit * camera.Projection()[1].y * camera.PixelRect().height / 2;
+    const bool closeUp = pixelsPerUnit > closeUpPixelsPerUnit * (orthographic ? 1 : std::abs(origin.z));
+    fineness = closeUp ? Fineness::CloseUp : Fineness::Plain;
+
     const Quaternion lean = FromEuler({orthographic ? -figure.tilt : 0, 0, 0});
-    Pose(root, Compose(MultiplyPoint(worldToView, root.Position()),
+    Pose(root, Compose(origin,
                        lean * glm::quat_cast(worldToView) * root.Rotation(), {scale.x, scale.y, unit}));
     for (FigureRenderer* renderer : renderers) AddRenderer(*renderer);
 
@@ -105,7 +112,7 @@ void FigureMesh::Pose(const Transform& transform, const Matrix4& toView) {
 void FigureMesh::AddRenderer(FigureRenderer& renderer) {
     const Look look(renderer);
     if (look.brush.tint.a <= 0) return;
-    for (const FigureRenderer::Worn& worn : renderer.WornParts()) {
+    for (const FigureRenderer::Worn& worn : renderer.WornParts(fineness)) {
         const auto pose = std::ranges::find(poses, worn.bone.Get(), &decltype(poses)::value_type::first);
         if (pose != poses.end() && glm::determinant(pose->second) != 0) AddPart(worn, pose->second, look);
     }
@@ -113,6 +120,7 @@ void FigureMesh::AddRenderer(FigureRenderer& renderer) {
 
 void FigureMesh::AddPart(const FigureRenderer::Worn& worn, const Matrix4& toView, const Look& look) {
     const FigurePart& part = *worn.part;
+    const Primitive& surface = worn.Surface();
     const bool insideOut = glm::determinant(toView) < 0;
     const auto paint = [&](int index, const Vertex& colors) {
         vertices[index].lit = colors.lit;
@@ -124,10 +132,10 @@ void FigureMesh::AddPart(const FigureRenderer::Worn& worn, const Matrix4& toView
         bandColors.push_back(look.Colors(look.Of(part, band), part.shaded, part.shine));
     bandColors.push_back(look.Colors(look.Of(part), part.shaded, part.shine));
 
-    const int count = std::ssize(part.surface.vertices);
-    const int first = AddVertices(part.surface, toView, 0);
+    const int count = std::ssize(surface.vertices);
+    const int first = AddVertices(surface, toView, 0);
     for (int i = 0; i < count; ++i)
-        paint(first + i, bandColors[std::min<std::size_t>(part.surface.vertices[i].band, part.bands.size())]);
+        paint(first + i, bandColors[std::min<std::size_t>(surface.vertices[i].band, part.bands.size())]);
 
     const float width = look.outlineWidth * part.outline * unit;
     const int hull = width > 0 ? AddHull(first, count, width, look.Ink()) : -1;
@@ -136,7 +144,7 @@ void FigureMesh::AddPart(const FigureRenderer::Worn& worn, const Matrix4& toView
         const Vertex& vertex = vertices[first + corner];
         return glm::dot(vertex.normal, SightLine(vertex.position)) < hiddenHull;
     };
-    for (const Primitive::Triangle& triangle : part.surface.triangles) {
+    for (const Primitive::Triangle& triangle : surface.triangles) {
         if (FacesViewer(triangle, first) != insideOut) AddTriangle(triangle, first);
         if (hull >= 0 && std::ranges::any_of(triangle, nearRim) && FacesViewer(triangle, hull) == insideOut)
             AddTriangle(triangle, hull);

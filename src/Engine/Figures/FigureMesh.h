@@ -47,6 +47,7 @@ private:
     Vector3 SightLine(Vector3 point) const;
 
     bool orthographic = true;
+    Fineness fineness = Fineness::Plain;
     float unit = 1;  // the size of the figure's unit in the world
     std::vector<std::pair<const Transform*, Matrix4>> poses;
     std::vector<FigureRenderer*> renderers;

@@ -71,16 +71,19 @@ Bounds FigureRenderer::GetBounds() {
     return bounds.value_or(Bounds{GetTransform().Position(), GetTransform().Position()});
 }
 
-const std::vector<FigureRenderer::Worn>& FigureRenderer::WornParts() {
+const std::vector<FigureRenderer::Worn>& FigureRenderer::WornParts(Fineness fineness) {
     Dress();
     const Face face = CurrentFace();
-    if (laidFace == face) return worn;
+    if (laidFace == face && laidFineness == fineness) return worn;
     laidFace = face;
+    laidFineness = fineness;
     for (Worn& item : worn) {
+        if (fineness == Fineness::Plain) item.refined.reset();
+        if (fineness == Fineness::CloseUp && item.part->curved && !item.refined) item.refined = item.part->surface.Refined();
         item.patches.clear();
         for (const Marking& marking : item.part->markings) {
             if (marking.color.From(dressedIn->properties))
-                marking.LayOn(item.part->surface, face, item.patches);
+                marking.LayOn(item.Surface(), face, fineness, item.patches);
         }
     }
     return worn;

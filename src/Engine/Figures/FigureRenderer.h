@@ -24,8 +24,11 @@ class FigureRenderer : public Renderer {
 public:
     /// A part that it wears, and where.
     struct Worn {
+        const Primitive& Surface() const { return refined ? *refined : part->surface; }
+
         const FigurePart* part;
         Ref<Transform> bone;
+        std::optional<Primitive> refined;
         std::vector<Patch> patches;
     };
 
@@ -42,7 +45,7 @@ public:
     Bounds GetBounds();
 
     /// With the markings laid for the present face. Valid until the renderer is changed.
-    const std::vector<Worn>& WornParts();
+    const std::vector<Worn>& WornParts(Fineness fineness);
 
     bool IsSeenBy(const Camera&) const override { return false; }
     void Draw(Painter&) override {}
@@ -61,6 +64,7 @@ private:
     std::vector<Worn> worn;
     AssetPtr<Material> dressedIn;
     std::optional<Face> laidFace;
+    Fineness laidFineness = Fineness::Plain;
 };
 
 }  // namespace Engine

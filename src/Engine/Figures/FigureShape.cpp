@@ -146,6 +146,7 @@ void Read(const DataNode& node, std::vector<FigurePart>& parts, const ReadContex
             recipe.surface = MakeSurface(recipe, item);
             recipe.surface.Place(
                 glm::scale(glm::translate(Matrix4(), recipe.at) * glm::mat4_cast(recipe.rotation), size));
+            recipe.curved = !recipe.box;
             recipe.radius = LeastRadius(recipe.surface);
             parts.push_back(recipe);
             if (!recipe.mirror) return;

@@ -93,7 +93,8 @@ struct Laying {
     void Lay(const Marking& marking, const Lens* frame) {
         const Lens lens = Morphed(marking, face);
         if (lens.width <= 0 || lens.fade >= 1) return;
-        const int steps = std::clamp(marking.steps, 2, 32);
+        // Two steps make a diamond, which is meant to have corners.
+        const int steps = std::clamp(marking.steps * (fineness == Fineness::CloseUp && marking.steps > 2 ? 2 : 1), 2, 32);
         AddPatch(marking.color, Columns(lens, steps, lens.stroke), lens.fade, frame);
         if (marking.fill) AddPatch(marking.fill, Columns(lens, steps, {}), lens.fade, frame);
         for (const Marking& inner : marking.inside) Lay(inner, &lens);
@@ -111,6 +112,7 @@ struct Laying {
 
     const Primitive& part;
     Face face;
+    Fineness fineness;
     float side;
     float lift;
     std::vector<Patch>& patches;
@@ -161,9 +163,9 @@ void Marking::Describe(Schema<Marking>& schema) {
         .Field("inside", &Marking::inside);
 }
 
-void Marking::LayOn(const Primitive& part, const Face& face, std::vector<Patch>& patches) const {
-    Laying{part, face, 1, leastLift + lift, patches}.Lay(*this, nullptr);
-    if (mirror) Laying{part, Mirrored(face), -1, leastLift + lift, patches}.Lay(*this, nullptr);
+void Marking::LayOn(const Primitive& part, const Face& face, Fineness fineness, std::vector<Patch>& patches) const {
+    Laying{part, face, fineness, 1, leastLift + lift, patches}.Lay(*this, nullptr);
+    if (mirror) Laying{part, Mirrored(face), fineness, -1, leastLift + lift, patches}.Lay(*this, nullptr);
 }
 
 void Read(const DataNode& node, std::map<FaceMorph, Lens>& morphs, const ReadContext& context) {

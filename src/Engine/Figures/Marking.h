@@ -32,6 +32,9 @@ struct Lens {
     float fade = 0;    // at 1 it has the colour of what it lies on
 };
 
+/// A figure that is drawn large gets four times the triangles, lest its corners show.
+enum class Fineness { Plain, CloseUp };
+
 /// A marking as it looks in one face, laid on its part.
 struct Patch {
     const Paint* paint = nullptr;
@@ -45,7 +48,7 @@ struct Marking : Lens {
     static void Describe(Schema<Marking>& schema);
 
     /// Appends its patches, and those of the markings inside it, from the lowest to the topmost.
-    void LayOn(const Primitive& part, const Face& face, std::vector<Patch>& patches) const;
+    void LayOn(const Primitive& part, const Face& face, Fineness fineness, std::vector<Patch>& patches) const;
 
     Paint color;
     Paint fill;  // if given, `color` is left to the stroke

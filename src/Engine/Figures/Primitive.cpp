@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include <glm/gtc/constants.hpp>
 
@@ -42,6 +43,15 @@ Point Tangent(std::span<const Point> line, int index) {
     const Point before = line[std::max(index - 1, 0)];
     const Point after = line[std::min<std::size_t>(index + 1, line.size() - 1)];
     return Normalized(Normalized(line[index] - before) + Normalized(after - line[index]));
+}
+
+/// The middle of an arc between two vertices. It bulges only as far as both normals agree, which keeps
+/// flat the side of a sharp edge.
+Primitive::Vertex Halfway(const Primitive::Vertex& a, const Primitive::Vertex& b) {
+    const Vector3 chord = b.position - a.position;
+    const float bulge = std::max(std::min(-glm::dot(chord, a.normal), glm::dot(chord, b.normal)), 0.f) / 4;
+    const Vector3 normal = Normalized(a.normal + b.normal);
+    return {a.position + chord / 2.f + normal * bulge, normal, std::min(a.band, b.band)};
 }
 
 float Cross(Vector2 a, Vector2 b) {
@@ -104,8 +114,9 @@ Primitive Primitive::Limb(std::span<const Vector4> path, int sides) {
     Primitive limb = Grid(last + 5, sides, [&](int ring, int side) {
         const int i = std::clamp(ring - 2, 0, last);
         const float down = i == last ? 180 - domeDegrees[last + 4 - ring] : domeDegrees[std::min(ring, 2)];
-        const Vector3 normal = frames[i] * OnBall(down, (side + 0.5f) / sides);
-        return Vertex{centres[i] + normal * path[i].w, normal};
+        const Vector3 outward = frames[i] * OnBall(down, (side + 0.5f) / sides);
+        const float swell = Tangent(path, i).w;
+        return Vertex{centres[i] + outward * path[i].w, Normalized(outward + frames[i] * Axis::up * swell)};
     });
     for (Vertex& vertex : limb.vertices) vertex.band = std::clamp(vertex.band - 2, 0, last - 1);
     return limb;
@@ -128,6 +139,24 @@ void Primitive::Place(const Matrix4& matrix) {
     }
     if (glm::determinant(matrix) >= 0) return;
     for (Triangle& triangle : triangles) std::swap(triangle[0], triangle[1]);
+}
+
+Primitive Primitive::Refined() const {
+    Primitive fine{.vertices = vertices};
+    std::map<std::pair<int, int>, int> middles;
+    const auto middle = [&](int a, int b) {
+        const auto [known, isNew] = middles.try_emplace(std::minmax(a, b), std::ssize(fine.vertices));
+        if (isNew) fine.vertices.push_back(Halfway(vertices[a], vertices[b]));
+        return known->second;
+    };
+    for (const auto& [a, b, c] : triangles) {
+        const int ab = middle(a, b);
+        const int bc = middle(b, c);
+        const int ca = middle(c, a);
+        // Each ends on a corner that is in the band of c.
+        fine.triangles.insert(fine.triangles.end(), {{a, ab, ca}, {ab, b, bc}, {ab, bc, ca}, {ca, bc, c}});
+    }
+    return fine;
 }
 
 Primitive::Vertex Primitive::FrontAt(Vector2 point) const {

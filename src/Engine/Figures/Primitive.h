@@ -41,6 +41,9 @@ struct Primitive {
     /// A matrix that mirrors leaves the outside outside.
     void Place(const Matrix4& matrix);
 
+    /// Four triangles for each one, curved out toward the surface that the normals imply.
+    Primitive Refined() const;
+
     /// The point of the side facing +z that has the given x and y, or a point near it on that side's rim.
     Vertex FrontAt(Vector2 point) const;
 

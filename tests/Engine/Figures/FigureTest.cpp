@@ -51,6 +51,15 @@ TEST(Primitives, EveryTriangleFacesTheWayOfItsNormalsEvenWhenMirrored) {
     }
 }
 
+TEST(Primitives, RefiningRoundsTheSurfaceAndKeepsItsBands) {
+    const Primitive coarse = Primitive::Ball(8, 4);
+    const Primitive fine = coarse.Refined();
+    for (const Primitive::Vertex& vertex : fine.vertices) EXPECT_NEAR(glm::length(vertex.position), 1, 0.03f);
+    ASSERT_EQ(fine.triangles.size(), 4 * coarse.triangles.size());
+    for (std::size_t i = 0; i < fine.triangles.size(); ++i)
+        EXPECT_EQ(fine.vertices[fine.triangles[i][2]].band, coarse.vertices[coarse.triangles[i / 4][2]].band);
+}
+
 TEST_F(Figures, HaveTwoTonesAndAnOutlineWithASmoothEdge) {
     LoadScene(R"(
 - template: Ball
