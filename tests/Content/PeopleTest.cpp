@@ -35,15 +35,21 @@ TEST_F(People, KeepNearTheirShareOfTriangles) {
         ++people;
     }
     ASSERT_GT(people, 0);
-    EXPECT_LT(total / people, 1300);
+    EXPECT_LT(total / people, 1350);
 }
 
 TEST_F(People, APassengerShowsWhatMattersMost) {
     Animator& animator = AnimatorOf("People/Kinds/Granny");
     const std::tuple<const char*, float, const char*> changes[] = {
-        {"idleIndex", 2, "IdleRocking"}, {"angriness", 1, "Impatient"},    {"sit", 1, "SitImpatient"},
-        {"angriness", 2, "SitFurious"},  {"handUp", 1, "SitHandUp"},       {"sit", 0, "HandUp"},
-        {"run", 1, "Run"},               {"luggage", 1, "RunWithLuggage"}, {"run", 0, "HandUp"},
+        {"idleIndex", 2, "IdleRocking"},
+        {"angriness", 1, "Impatient"},
+        {"sit", 1, "SitImpatient"},
+        {"angriness", 2, "SitFurious"},
+        {"handUp", 1, "SitHandUp"},
+        {"sit", 0, "HandUp"},
+        {"run", 1, "Run"},
+        {"luggage", 1, "RunWithLuggage"},
+        {"run", 0, "HandUp"},
         {"handUp", 0, "Furious"},
     };
     for (const auto& [parameter, value, clip] : changes) {

@@ -14,9 +14,9 @@ namespace {
 constexpr float closeUpPixelsPerUnit = 100;
 
 /// Of a hull, only the rim can show. Where it faces away from the viewer by more than this cosine, it is
-/// hidden behind the part itself, even if that curves twice as sharply as its radius suggests.
+/// hidden behind the part itself, even if that curves somewhat more sharply than its radius suggests.
 float HiddenHull(float radius, float width) {
-    const float covered = width > 0 ? radius / (radius + 2 * width) : 1;
+    const float covered = width > 0 ? radius / (radius + 1.4f * width) : 1;
     return std::sqrt(1 - covered * covered);
 }
 
@@ -88,8 +88,8 @@ void FigureMesh::Build(const Figure& figure, const Camera& camera) {
     fineness = closeUp ? Fineness::CloseUp : Fineness::Plain;
 
     const Quaternion lean = FromEuler({orthographic ? -figure.tilt : 0, 0, 0});
-    Pose(root, Compose(origin,
-                       lean * glm::quat_cast(worldToView) * root.Rotation(), {scale.x, scale.y, unit}));
+    Pose(root,
+         Compose(origin, lean * glm::quat_cast(worldToView) * root.Rotation(), {scale.x, scale.y, unit}));
     for (FigureRenderer* renderer : renderers) AddRenderer(*renderer);
 
     bounds = {Vector3(std::numeric_limits<float>::max()), Vector3(std::numeric_limits<float>::lowest())};
@@ -139,7 +139,7 @@ void FigureMesh::AddPart(const FigureRenderer::Worn& worn, const Matrix4& toView
 
     const float width = look.outlineWidth * part.outline * unit;
     const int hull = width > 0 ? AddHull(first, count, width, look.Ink()) : -1;
-    const float hiddenHull = HiddenHull(part.radius * unit, width);
+    const float hiddenHull = fineness == Fineness::CloseUp ? 1 : HiddenHull(part.radius * unit, width);
     const auto nearRim = [&](int corner) {
         const Vertex& vertex = vertices[first + corner];
         return glm::dot(vertex.normal, SightLine(vertex.position)) < hiddenHull;

@@ -79,7 +79,8 @@ const std::vector<FigureRenderer::Worn>& FigureRenderer::WornParts(Fineness fine
     laidFineness = fineness;
     for (Worn& item : worn) {
         if (fineness == Fineness::Plain) item.refined.reset();
-        if (fineness == Fineness::CloseUp && item.part->curved && !item.refined) item.refined = item.part->surface.Refined();
+        if (fineness == Fineness::CloseUp && item.part->curved && !item.refined)
+            item.refined = item.part->surface.Refined();
         item.patches.clear();
         for (const Marking& marking : item.part->markings) {
             if (marking.color.From(dressedIn->properties))

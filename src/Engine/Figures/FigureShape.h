@@ -12,7 +12,7 @@ namespace Engine {
 struct FigurePart {
     std::string bone;  // empty: the renderer's own object
     Primitive surface;
-    float radius = 0;  // half its thickness along the axis where that is least
+    float radius = 0;    // half its thickness along the axis where that is least
     bool curved = true;  // false for a box, whose sides stay flat in a close-up
     Paint color;
     std::vector<Paint> bands;  // colours that replace `color`, by band of the surface

@@ -94,7 +94,8 @@ struct Laying {
         const Lens lens = Morphed(marking, face);
         if (lens.width <= 0 || lens.fade >= 1) return;
         // Two steps make a diamond, which is meant to have corners.
-        const int steps = std::clamp(marking.steps * (fineness == Fineness::CloseUp && marking.steps > 2 ? 2 : 1), 2, 32);
+        const int steps =
+            std::clamp(marking.steps * (fineness == Fineness::CloseUp && marking.steps > 2 ? 2 : 1), 2, 32);
         AddPatch(marking.color, Columns(lens, steps, lens.stroke), lens.fade, frame);
         if (marking.fill) AddPatch(marking.fill, Columns(lens, steps, {}), lens.fade, frame);
         for (const Marking& inner : marking.inside) Lay(inner, &lens);
@@ -163,7 +164,8 @@ void Marking::Describe(Schema<Marking>& schema) {
         .Field("inside", &Marking::inside);
 }
 
-void Marking::LayOn(const Primitive& part, const Face& face, Fineness fineness, std::vector<Patch>& patches) const {
+void Marking::LayOn(const Primitive& part, const Face& face, Fineness fineness,
+                    std::vector<Patch>& patches) const {
     Laying{part, face, fineness, 1, leastLift + lift, patches}.Lay(*this, nullptr);
     if (mirror) Laying{part, Mirrored(face), fineness, -1, leastLift + lift, patches}.Lay(*this, nullptr);
 }
