@@ -58,7 +58,7 @@ public:
 
     template <class V, class Owner>
     Schema& Field(std::string name, V Owner::* member) {
-        FieldInfo& field = type.fields.emplace_back(FieldInfo{.name = std::move(name)});
+        FieldInfo& field = type.fields.emplace_back(FieldInfo{std::move(name), &typeid(V)});
         field.read = [member](void* owner, const DataNode& node, const ReadContext& context) {
             Read(node, Self(owner).*member, context);
         };
@@ -75,7 +75,7 @@ public:
     template <class Getter, class Setter>
     Schema& Property(std::string name, Getter get, Setter set) {
         using V = std::remove_cvref_t<std::invoke_result_t<Getter, const T&>>;
-        FieldInfo& field = type.fields.emplace_back(FieldInfo{.name = std::move(name)});
+        FieldInfo& field = type.fields.emplace_back(FieldInfo{std::move(name), &typeid(V)});
         field.read = [get, set](void* owner, const DataNode& node, const ReadContext& context) {
             V value = std::invoke(get, Self(owner));
             Read(node, value, context);
@@ -92,8 +92,10 @@ public:
 
     template <class Result, class Owner>
     Schema& Method(std::string name, Result (Owner::*call)()) {
-        type.methods.push_back({.name = std::move(name)});
-        type.methods.back().invoke = [call](void* owner, const std::any&) { (Self(owner).*call)(); };
+        type.methods.push_back({std::move(name), &typeid(Result)});
+        type.methods.back().invoke = [call](void* owner, const std::any&) {
+            return Call<Result>(call, owner);
+        };
         return *this;
     }
 
@@ -102,9 +104,9 @@ public:
         // Data hands over a string where the method takes a view of one.
         using Plain = std::remove_cvref_t<Parameter>;
         using V = std::conditional_t<std::is_same_v<Plain, std::string_view>, std::string, Plain>;
-        MethodInfo& method = type.methods.emplace_back(MethodInfo{.name = std::move(name)});
+        MethodInfo& method = type.methods.emplace_back(MethodInfo{std::move(name), &typeid(Result)});
         method.invoke = [call](void* owner, const std::any& argument) {
-            (Self(owner).*call)(std::any_cast<const V&>(argument));
+            return Call<Result>(call, owner, std::any_cast<const V&>(argument));
         };
         Detail::AddArgument<V>(method);
         return *this;
@@ -120,8 +122,27 @@ private:
     static T& Self(void* owner) { return *static_cast<T*>(owner); }
     static const T& Self(const void* owner) { return *static_cast<const T*>(owner); }
 
+    template <class Result, class Pointer, class... Argument>
+    static std::any Call(Pointer call, void* owner, const Argument&... argument) {
+        if constexpr (std::is_copy_constructible_v<std::remove_cvref_t<Result>>) {
+            return (Self(owner).*call)(argument...);
+        } else {
+            (Self(owner).*call)(argument...);
+            return {};
+        }
+    }
+
+    template <class V, class Getter, class Setter>
+    static void ExposeWhole(FieldInfo& field, Getter get, Setter set) {
+        field.getWhole = [get](const void* owner) { return std::any(V(std::invoke(get, Self(owner)))); };
+        field.setWhole = [set](void* owner, const std::any& value) {
+            std::invoke(set, Self(owner), std::any_cast<const V&>(value));
+        };
+    }
+
     template <class V, class Getter, class Setter>
     static void Animate(FieldInfo& field, Getter get, Setter set) {
+        ExposeWhole<V>(field, get, set);
         field.motion = Channels<V>::motion;
         field.channels = Channels<V>::count;
         field.get = [get](const void* owner) { return Channels<V>::Pack(std::invoke(get, Self(owner))); };
@@ -139,10 +160,7 @@ private:
         requires swappable<V>
     static void Animate(FieldInfo& field, Getter get, Setter set) {
         field.motion = FieldInfo::Motion::Swap;
-        field.getWhole = [get](const void* owner) { return std::any(V(std::invoke(get, Self(owner)))); };
-        field.setWhole = [set](void* owner, const std::any& value) {
-            std::invoke(set, Self(owner), std::any_cast<const V&>(value));
-        };
+        ExposeWhole<V>(field, get, set);
         field.readWhole = [](const DataNode& node) { return std::any(ReadAs<V>(node)); };
     }
 

@@ -146,7 +146,7 @@ void Inherit(TypeInfo& type, const TypeInfo& base, void* (*upcast)(void*)) {
         field.copy = [=, &inherited](void* to, const void* from, const Remap& remap) {
             inherited.copy(upcast(to), upcastConst(from), remap);
         };
-        if (field.motion == FieldInfo::Motion::Swap) {
+        if (field.getWhole) {
             field.getWhole = [=, &inherited](const void* owner) {
                 return inherited.getWhole(upcastConst(owner));
             };
@@ -161,7 +161,7 @@ void Inherit(TypeInfo& type, const TypeInfo& base, void* (*upcast)(void*)) {
     for (const MethodInfo& inherited : base.methods) {
         if (type.FindMethod(inherited.name)) continue;
         type.methods.emplace_back(inherited).invoke = [=, &inherited](void* owner, const std::any& argument) {
-            inherited.invoke(upcast(owner), argument);
+            return inherited.invoke(upcast(owner), argument);
         };
     }
 }

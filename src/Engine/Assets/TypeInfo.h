@@ -34,6 +34,7 @@ struct FieldInfo {
     enum class Motion { None, Linear, Step, Rotation, Swap };
 
     std::string name;
+    const std::type_info* valueType = nullptr;
     std::function<void(void* owner, const DataNode&, const ReadContext&)> read;
     std::function<void(void* to, const void* from, const Remap&)> copy;
 
@@ -44,7 +45,7 @@ struct FieldInfo {
     std::function<void(void* owner, Vector4)> set;
     Vector4 (*readChannels)(const DataNode&, Vector4 whereUnsaid) = nullptr;
 
-    /// Assets, texts and enumerations are swapped whole.
+    /// Assets, texts and enumerations are swapped whole. The kinds above can be got and set whole too.
     std::function<std::any(const void* owner)> getWhole;
     std::function<void(void* owner, const std::any&)> setWhole;
     std::any (*readWhole)(const DataNode&) = nullptr;
@@ -52,11 +53,17 @@ struct FieldInfo {
 
 /// A method that data can call by name. It takes one argument at most.
 struct MethodInfo {
+    template <class... Parameter>
+    bool Takes() const {
+        return sizeof...(Parameter) == (parameter ? 1 : 0) && ((*parameter == typeid(Parameter)) && ...);
+    }
+
     std::string name;
+    const std::type_info* valueType = nullptr;  // of its result
     const std::type_info* parameter = nullptr;  // without const or reference; none if it takes nothing
 
     /// `argument` holds a value of exactly the parameter's type.
-    std::function<void(void* owner, const std::any& argument)> invoke;
+    std::function<std::any(void* owner, const std::any& argument)> invoke;
 
     /// Null if the parameter is of a type that data can't spell.
     std::any (*readArgument)(const DataNode&, const ReadContext&) = nullptr;
