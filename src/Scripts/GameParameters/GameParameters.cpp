@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Framework/Localization/Localization.h"
+#include "Scripts/Characters/CharacterAssets.h"
 
 namespace {
 
@@ -55,11 +56,12 @@ void GestureTemplate::Describe(Schema<GestureTemplate>& schema) {
 }
 
 void GameParameters::Describe(Schema<GameParameters>& schema) {
-    // TODO(characters): describe defaultWork and DefaultCharacterParameters.
     // TODO(objectives): describe workGauge.
     // TODO(minigames): describe minigameTopbar.
     // TODO(luggage): describe luggages.
     schema.Field("layersToProject", &GameParameters::layersToProject)
+        .Field("defaultWork", &GameParameters::defaultWork)
+        .Field("DefaultCharacterParameters", &GameParameters::DefaultCharacterParameters)
         .Field("defaultCharacterZSize", &GameParameters::defaultCharacterZSize)
         .Field("mouthMoveSpeedRatio", &GameParameters::mouthMoveSpeedRatio)
         .Field("adsNetworkErrorTitle", &GameParameters::adsNetworkErrorTitle)

@@ -8,6 +8,7 @@
 #include "Framework/Localization/TextKey.h"
 #include "Framework/Sound/Music.h"
 #include "Framework/Sound/SFX.h"
+#include "Scripts/Animations/TimedAnimation.h"
 #include "Scripts/ResultGame/SimpleGames/GestureType.h"
 
 class BaseGesture;
@@ -45,8 +46,8 @@ public:
     /// Throws if the type has none.
     static Ref<BaseGesture> GetTemplateForGesture(GestureType paramGestureType);
 
-    LayerMask layersToProject;  // whose objects the plane projection places
-    // TODO(characters): TimedAnimation defaultWork, played by a timed animation that has no clip.
+    LayerMask layersToProject;             // whose objects the plane projection places
+    TimedAnimation defaultWork;            // played by a timed animation that has no clip
     float defaultCharacterZSize = 0.005f;  // a person's depth when a cut-scene unflattens them
     AssetPtr<CharacterParameters> DefaultCharacterParameters;  // unused
     int mouthMoveSpeedRatio = 50;                              // unused

@@ -1,0 +1,142 @@
+// Character: expressions, and the blinks and the lips that go over them.
+#include <algorithm>
+
+#include "Framework/Extensions/TimeExtensions.h"
+#include "Scripts/Characters/Character.h"
+
+namespace {
+
+/// How much of a stretch of that length is still to come, from 1 to 0.
+float ShareLeft(int end, int length) {
+    if (length <= 0) return 0;
+    return std::clamp(static_cast<float>(end - Kvo::timeMilli()) / static_cast<float>(length), 0.f, 1.f);
+}
+
+}  // namespace
+
+void Character::BlendInFacialExpression(const AssetPtr<FacialExpression>& expression) {
+    if (expression) BlendInFacialExpressionSettings(expression->settings);
+}
+
+void Character::BlendInFacialExpressionSettings(const std::optional<FaceSettings>& settings) {
+    if (!settings) return;
+    blendingFacialExpressionSettings = settings;
+    facialExpressionBlendStartTime = Kvo::timeMilli();
+    SetPreviousFacialExpression();
+}
+
+void Character::SetCurrentFacialExpressionSettings(std::optional<FaceSettings> settings) {
+    SetPreviousFacialExpression();
+    currentFacialExpression = settings;
+    blendingFacialExpressionSettings.reset();
+}
+
+void Character::SetPreviousFacialExpression() {
+    if (!currentFacialExpression) currentFacialExpression = GenerateFacialExpressionSettingsFromSkinnedMesh();
+    previousFacialExpression = currentFacialExpression;
+}
+
+void Character::ClearCurrentFacialExpression() {
+    previousFacialExpression = std::exchange(currentFacialExpression, std::nullopt);
+}
+
+std::optional<Character::FaceSettings> Character::GenerateFacialExpressionSettingsFromSkinnedMesh() {
+    LiftOverlays();
+    return FaceSettings::GetSettingsFromSkinnedMesh(headSkinnedMeshRenderer);
+}
+
+double Character::NextBlinkTime() const {
+    return Time::Now() + (characterParameters ? characterParameters->eyeBlinkFrequency.Value() / 1000.0 : 0);
+}
+
+void Character::EnableMouthMovement(int durationMs) {
+    moveMouthEndTime = Kvo::timeMilli() + durationMs;
+}
+
+void Character::LateUpdate() {
+    ShowFace();
+    ShowBlink();
+    ShowLips();
+}
+
+void Character::ShowFace() {
+    if (!currentFacialExpression) return;
+    if (const auto target = blendingFacialExpressionSettings) {
+        if (!previousFacialExpression)
+            previousFacialExpression = GenerateFacialExpressionSettingsFromSkinnedMesh();
+        const int duration = characterParameters ? characterParameters->facialExpressionBlendDuration : 0;
+        const int end = facialExpressionBlendStartTime + duration;
+        currentFacialExpression = FaceSettings::Lerp(previousFacialExpression.value_or(*target), *target,
+                                                     1 - ShareLeft(end, duration));
+        if (end < Kvo::timeMilli()) blendingFacialExpressionSettings.reset();
+    }
+    currentFacialExpression->ApplyToSkinnedMesh(headSkinnedMeshRenderer);
+}
+
+void Character::ShowBlink() {
+    if (!characterParameters || !autoEyeBlinkEnabled) return;
+    if (!headSkinnedMeshRenderer) return Engine::Log::Error("{} has no headSkinnedMeshRenderer", Name());
+    for (const FaceMorph lid : {FaceMorph::BlinkRight, FaceMorph::BlinkLeft}) {
+        if (eyeBlendShapeWeight > headSkinnedMeshRenderer->GetBlendShapeWeight(static_cast<int>(lid)))
+            Overlap(lid, eyeBlendShapeWeight);
+    }
+}
+
+void Character::ShowLips() {
+    if (!moveMouthEndTime) return;
+    const int now = Kvo::timeMilli();
+    if (now >= *moveMouthEndTime) return StopMouthMovement();
+    if (!characterParameters)
+        return Engine::Log::Error("MoveMouthFunction : No character parameters for mouth movement on {}",
+                                  Name());
+    const auto phase =
+        static_cast<std::int64_t>(characterParameters->mouthMouvementSpeed * static_cast<float>(now));
+    Overlap(FaceMorph::MouthOpen,
+            characterParameters->mouthOpenAnimationCurve.Evaluate(static_cast<float>(phase % 1000) / 1000));
+}
+
+void Character::Overlap(FaceMorph morph, float weight) {
+    const int index = static_cast<int>(morph);
+    overlays.push_back({index, headSkinnedMeshRenderer->GetBlendShapeWeight(index), weight});
+    headSkinnedMeshRenderer->SetBlendShapeWeight(index, weight);
+}
+
+/// Nothing else may be there to open the eyes or shut the mouth again. A weight set since then stands.
+void Character::LiftOverlays() {
+    for (const Overlay& overlay : overlays) {
+        if (headSkinnedMeshRenderer &&
+            headSkinnedMeshRenderer->GetBlendShapeWeight(overlay.index) == overlay.shown)
+            headSkinnedMeshRenderer->SetBlendShapeWeight(overlay.index, overlay.beneath);
+    }
+    overlays.clear();
+}
+
+Routine Character::BlinkNowAndThen() {
+    while (characterParameters) {
+        const double due = NextBlinkTime();
+        do {
+            co_await EndOfFrame();
+        } while (!autoEyeBlinkEnabled || Time::Now() < due);
+        if (characterParameters) co_await Blink();
+    }
+}
+
+Routine Character::Blink() {
+    const int duration = characterParameters->eyeBlinkDuration.Value();
+    const float closingShare = characterParameters->eyeClosingPercentage;
+    const int closing = static_cast<int>(static_cast<float>(duration) * closingShare);
+    const int opening = static_cast<int>(static_cast<float>(duration) * (1 - closingShare));
+    const int start = Kvo::timeMilli();
+
+    while (Kvo::timeMilli() < start + closing) {
+        eyeBlendShapeWeight = (1 - ShareLeft(start + closing, closing)) * blendShapeEyesClosed;
+        co_await EndOfFrame();
+    }
+    eyeBlendShapeWeight = blendShapeEyesClosed;
+    co_await EndOfFrame();
+    while (Kvo::timeMilli() < start + duration) {
+        eyeBlendShapeWeight = ShareLeft(start + duration, opening) * blendShapeEyesClosed;
+        co_await EndOfFrame();
+    }
+    eyeBlendShapeWeight = blendShapeEyesOpened;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Framework/Core/KvoMono.h"
+#include "Scripts/Characters/FacialExpression.h"
+
+/// Puts an expression on the Character of its object, at once, whenever it is enabled.
+class FacialExpressionOverride : public Kvo::KvoMono {
+public:
+    static void Describe(Schema<FacialExpressionOverride>& schema);
+
+    void ChangeExpression(AssetPtr<FacialExpression> expression);
+
+private:
+    void OnEnable() override { ChangeExpression(facialExpression); }
+
+    AssetPtr<FacialExpression> facialExpression;
+};
