@@ -5,6 +5,8 @@
 #include "Engine/EngineSettings.h"
 #include "Engine/Scene/Scene.h"
 #include "Framework/Core/KvoMono.h"
+#include "Scripts/Levels/LevelsManifest.h"
+#include "Framework/Core/KvoMono.h"
 
 namespace Playtest {
 using namespace Engine;
@@ -27,10 +29,16 @@ void RunSanityChecks(GameObject& root) {
         Guarded(*component, [&] { component->SanityCheck(); });
 }
 
+void RunSanityChecks(GameObject& root) {
+    for (const auto& component : root.GetComponentsInChildren<Kvo::KvoMono>(Inactive::Include))
+        component->SanityCheck();
+}
+
 }  // namespace
 
 void CheckDesignOfAssets() {
     CheckFirstScene();
+    if (LevelsManifest::HasAsset()) LevelsManifest::SanityCheck();
 }
 
 void CheckDesign(const std::string& /*file*/, const std::vector<Ref<GameObject>>& roots) {

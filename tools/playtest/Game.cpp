@@ -1,5 +1,6 @@
 #include "Game.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -9,6 +10,7 @@
 #include "Engine/Platform/Device.h"
 #include "Engine/Rendering/Drawing.h"
 #include "Engine/Scene/Scene.h"
+#include "Framework/EventSystem/GameEventSystem.h"
 
 namespace Playtest {
 namespace fs = std::filesystem;
@@ -16,6 +18,7 @@ using namespace Engine;
 namespace {
 
 constexpr int framesBetweenShots = 5 * Game::framesPerSecond;
+constexpr int framesForPopupToOpen = 40;
 
 fs::path MakeTemporaryFolder() {
     std::string folder = fs::temp_directory_path() / "tilda-playtest-XXXXXX";
@@ -27,6 +30,9 @@ fs::path MakeTemporaryFolder() {
 
 Game::Game(Options chosen) : options(std::move(chosen)) {
     if (options.saves.empty()) options.saves = temporarySaves = MakeTemporaryFolder();
+    if (options.events.empty()) return;
+    eventLog.open(options.events);
+    if (!eventLog) throw std::runtime_error("can't write " + options.events.string());
 }
 
 Game::~Game() {
@@ -36,6 +42,9 @@ Game::~Game() {
 
 void Game::Launch() {
     runtime.emplace(RuntimeOptions{{options.data}, options.saves, options.seed});
+    events.emplace(eventLog.is_open() ? &eventLog : nullptr);
+    Kvo::GameEventSystem::Events().onOpenPopup.AddListener(
+        [this] { popupShotFrame = frames + framesForPopupToOpen; }, this);
     Screen::SetSize(options.size);
     const std::string& scene = firstScene.empty() ? EngineSettings::Get().firstScene : firstScene;
     if (scene.empty()) throw std::runtime_error("there is no first scene in " + options.data.string());
@@ -44,16 +53,24 @@ void Game::Launch() {
 }
 
 void Game::Step() {
-    runtime->Step(1.f / framesPerSecond);
+    costs.logic.Measure([this] { runtime->Step(1.f / framesPerSecond); });
     ++frames;
-    if (options.draw) {
-        PrepareToDraw();
-        Drawing::DrawFrame();
+    if (options.draw) Draw();
+    if (!options.shots.empty()) TakeDueShots();
+}
+
+void Game::Draw() {
+    PrepareToDraw();
+    costs.drawing.Measure([this] {
+        costs.mostDrawCalls = std::max(costs.mostDrawCalls, Drawing::DrawFrame().drawCalls);
         Drawing::Finish();
-    }
-    if (!options.shots.empty() && frames % framesBetweenShots == 0) {
-        TakeShot(fmt::format("{:04}s", frames / framesPerSecond));
-    }
+    });
+}
+
+void Game::TakeDueShots() {
+    const int second = frames / framesPerSecond;
+    if (frames % framesBetweenShots == 0) TakeShot(fmt::format("{:04}s", second));
+    if (frames == popupShotFrame) TakeShot(fmt::format("{:04}s-popup", second));
 }
 
 void Game::StepSeconds(float seconds) {

@@ -1,19 +1,23 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
 #include "Engine/Platform/GraphicsContext.h"
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Runtime.h"
+#include "EventWatch.h"
+#include "FrameTimes.h"
 
 namespace Playtest {
 
 struct Options {
     std::filesystem::path data;
     std::filesystem::path saves;  // none: a temporary folder
-    std::filesystem::path shots;  // if given, a picture is also taken every few seconds
+    std::filesystem::path shots;  // if given, a picture is also taken every few seconds and at each popup
+    std::filesystem::path events;  // if given, a file that gets a line for each event
     std::uint32_t seed = 1;
     Engine::Vector2Int size{1280, 720};
     bool draw = false;
@@ -24,6 +28,13 @@ class Game {
 public:
     static constexpr int framesPerSecond = 60;
 
+    /// Of the frames since it was last reset.
+    struct Costs {
+        FrameTimes logic;
+        FrameTimes drawing;
+        int mostDrawCalls = 0;
+    };
+
     explicit Game(Options options);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -31,6 +42,7 @@ public:
 
     /// Starts the game and runs its first frame. One that is running quits first, and keeps its saves.
     void Launch();
+    void Quit() { runtime.reset(); }
     bool IsLaunched() const { return runtime.has_value(); }
 
     void Step();
@@ -48,14 +60,24 @@ public:
 
     void Resize(Engine::Vector2Int size);
 
+    std::uint32_t Seed() const { return options.seed; }
+    const EventWatch& Events() const { return events.value(); }
+
+    Costs costs;
+
 private:
     void PrepareToDraw();
+    void Draw();
+    void TakeDueShots();
 
     Options options;
     std::filesystem::path temporarySaves;
     std::optional<Engine::GraphicsContext> graphics;
+    std::ofstream eventLog;
+    std::optional<EventWatch> events;
     std::optional<Engine::Runtime> runtime;
     int frames = 0;  // of all launches together
+    int popupShotFrame = 0;
 };
 
 }  // namespace Playtest

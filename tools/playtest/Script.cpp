@@ -11,6 +11,7 @@
 #include "Engine/Scene/Search.h"
 #include "Engine/Scene/World.h"
 #include "Framework/Localization/Localization.h"
+#include "Levels.h"
 #include "Objects.h"
 
 namespace Playtest {
@@ -52,6 +53,15 @@ void LoadScene(Game& game, Words& words) {
 
 void Restart(Game& game, Words&) {
     game.Launch();
+}
+
+void Level(Game& game, Words& words) {
+    EnterLevel(game, words.Take("a level"));
+}
+
+void PlayLevel(Game& game, Words& words) {
+    const std::string player = words.Take("a player");
+    Play(game, player, words.Skip("for") ? std::optional(words.TakeNumber()) : std::nullopt);
 }
 
 void Tap(Game&, Words& words) {
@@ -135,7 +145,6 @@ struct Step {
     bool needsLaunch = true;
 };
 
-// TODO(levels): the steps "level" and "play".
 const std::map<std::string, Step> steps = {
     {"data", {Data, false}}, {"scene", {LoadScene, false}},
     {"restart", {Restart}},  {"tap", {Tap}},
@@ -143,7 +152,8 @@ const std::map<std::string, Step> steps = {
     {"type", {Type}},        {"wait", {WaitSeconds}},
     {"until", {Until}},      {"expect", {Expect}},
     {"resize", {Resize}},    {"shot", {Shot}},
-    {"tree", {Tree}},        {"language", {Language}},
+    {"tree", {Tree}},
+{"level", {Level, false}}, {"play", {PlayLevel}},        {"language", {Language}},
 };
 
 const Step& FindStep(const std::string& name) {

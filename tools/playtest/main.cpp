@@ -3,6 +3,8 @@
 #include "ContentCheck.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Launch.h"
+#include "Levels.h"
+#include "Players/Player.h"
 #include "Script.h"
 
 namespace {
@@ -17,6 +19,7 @@ void AddOptions(CLI::App& app, Playtest::Options& options) {
     app.add_option("--data", options.data, "The cooked content (default: the game's)")->option_text("DIR");
     app.add_option("--save-dir", options.saves, "The saves (default: fresh ones)")->option_text("DIR");
     app.add_option("--shots", options.shots, "Where pictures go; takes one every 5 s")->option_text("DIR");
+    app.add_option("--events", options.events, "Write a line for each event")->option_text("FILE");
     app.add_option_function<std::string>("--size", setSize, "The screen (default: 1280x720)")
         ->option_text("WxH");
     app.add_flag("--draw", options.draw, "Draw every frame");
@@ -28,6 +31,8 @@ int main(int argc, char** argv) {
     using namespace Playtest;
     Options options{.data = Engine::ProgramFolder() / "data"};
     std::string file;
+    std::string levelName;
+    std::string player = PlayerNames().front();
 
     CLI::App app("Drives the game from outside. See docs/playtest.md.", "playtest");
     app.require_subcommand(1)->fallthrough();
@@ -35,6 +40,10 @@ int main(int argc, char** argv) {
     CLI::App* content = app.add_subcommand("content", "Load every file and run every design check");
     CLI::App* script = app.add_subcommand("script", "Play the steps of a file");
     script->add_option("FILE", file)->required();
+    CLI::App* levels = app.add_subcommand("levels", "List the levels");
+    CLI::App* level = app.add_subcommand("level", "Play a level through; the last line is JSON");
+    level->add_option("NAME", levelName)->required();
+    level->add_option("--player", player, "Who plays")->check(CLI::IsMember(PlayerNames()))->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     const ErrorWatch watch;
@@ -46,6 +55,11 @@ int main(int argc, char** argv) {
         } else if (*script) {
             Game game(options);
             RunScript(file, game, watch);
+        } else if (*levels) {
+            for (const std::string& name : LevelNames(options.data)) fmt::print("{}\n", name);
+        } else if (*level) {
+            Game game(options);
+            RunLevel(game, levelName, player, watch);
         }
     } catch (const std::exception& failure) {
         Engine::Log::Error("{}", failure.what());

@@ -1,0 +1,36 @@
+#include "Framework/Core/KvoMono.h"
+#include "Framework/EventSystem/GameEventSystem.h"
+#include "Scripts/Levels/LevelsManifest.h"
+
+using Kvo::GameEventSystem;
+
+/// Has each passenger leave on arrival, so that a shift can end.
+// TODO(floor): delete this, here and in Levels/Level.scene.yaml, once a CustomerSpawner answers.
+class FloorStandIn : public Kvo::KvoMono {
+    void Awake() override {
+        auto events = GameEventSystem::Context(this);
+        events->spawnCustomer.AddListener([] { GameEventSystem::Events().customerExit.Invoke({}); });
+    }
+};
+ENGINE_REGISTER(FloorStandIn);
+
+/// Plays an outro that takes no time.
+// TODO(cinematics): delete this, here and in Levels/Level.scene.yaml, once the cut-scene controller answers.
+class OutroStandIn : public Kvo::KvoMono {
+    void Awake() override {
+        auto events = GameEventSystem::Context(this);
+        events->endOfShiftContinuePressed.AddListener([] { GameEventSystem::Events().outroFinished.Invoke(); });
+    }
+};
+ENGINE_REGISTER(OutroStandIn);
+
+/// Lets a button start a level.
+// TODO(map): delete this along with the scene that stands in for the world map.
+class MapStandIn : public Kvo::KvoMono {
+public:
+    static void Describe(Schema<MapStandIn>& schema) { schema.Method("StartLevel", &MapStandIn::StartLevel); }
+
+private:
+    void StartLevel(const AssetPtr<LevelBalancing>& level) { LevelsManifest::StartLevel(level); }
+};
+ENGINE_REGISTER(MapStandIn);
