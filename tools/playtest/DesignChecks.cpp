@@ -4,7 +4,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/EngineSettings.h"
 #include "Engine/Scene/Scene.h"
-#include "Framework/Core/KvoMono.h"
 #include "Scripts/Levels/LevelsManifest.h"
 #include "Framework/Core/KvoMono.h"
 
@@ -27,11 +26,6 @@ void CheckClipTargets(GameObject& root) {
 void RunSanityChecks(GameObject& root) {
     for (const auto& component : root.GetComponentsInChildren<Kvo::KvoMono>(Inactive::Include))
         Guarded(*component, [&] { component->SanityCheck(); });
-}
-
-void RunSanityChecks(GameObject& root) {
-    for (const auto& component : root.GetComponentsInChildren<Kvo::KvoMono>(Inactive::Include))
-        component->SanityCheck();
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ public:
 
     static std::shared_ptr<Asset> Copy(const Asset& original);
     void FreeUnused();
+    int AssetCount() const { return static_cast<int>(assets.size()); }
 
 private:
     std::shared_ptr<Asset> LoadYaml(const std::string& path);

@@ -5,6 +5,7 @@
 #include "Framework/PopupManager/BasePopupDialog.h"
 #include "Framework/PopupManager/PopupManager.h"
 #include "Framework/Sound/MusicManager.h"
+#include "Scripts/Application/CameraGroup.h"
 #include "Scripts/Characters/Customer/CustomerParameters.h"
 #include "Scripts/GUI/VorloPointerManager.h"
 #include "Scripts/GameParameters/GameParameters.h"
@@ -180,7 +181,7 @@ void LevelScheduler::StopCurrentLevel() {
     if (!scheduler) return;
     Kvo::EventHolder& events = GameEventSystem::Events();
     events.requestOpenLoadingScreen.Invoke();
-    // TODO(cameras): if there is a CameraGroup, SetMaskColor to opaque black.
+    if (const auto cameras = FindObjectOfType<CameraGroup>()) cameras->SetMaskColor(Color::black);
     scheduler->Stop();
     PauseManager::SetIsPaused(false);
     events.onClearLevel.Invoke();

@@ -1,0 +1,66 @@
+#include <map>
+
+#include "Engine/Assets/Library.h"
+#include "Framework/EventSystem/EventHolderHelper.h"
+#include "Framework/EventSystem/GameEventSystem.h"
+#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Levels/PauseManager.h"
+#include "Support/GameTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using EnduranceTest = GameTest;
+
+/// How many there are of all that could pile up.
+std::map<std::string, int> Census() {
+    std::map<std::string, int> counts = {{"scenes", static_cast<int>(Scenes::Loaded().size())},
+                                         {"assets", Global<Library>().AssetCount()}};
+    for (const Component* component : FindComponents(IsA<Component>, Inactive::Include))
+        ++counts[ShortTypeName(typeid(*component))];
+    for (const Kvo::EventInfo& event : Kvo::EventHolderHelper::EventInfos())
+        counts[event.name] = event.of(Kvo::GameEventSystem::Events()).ListenerCount();
+    return counts;
+}
+
+TEST_F(EnduranceTest, ALevelCanBePlayedPausedRestartedAndLeftFiftyTimesWithNothingLeftOver) {
+    Write("Locations/CheckIn/Levels/CheckIn_02.scene.yaml", R"(
+        - template: Levels/LevelDesign
+          LevelCustomerList: { customerList: [{ time: 600 }, { time: 60000 }] }
+          EventEmitter: { eventsSource: [{ eventName: tellStoryAsked }] }
+          LevelTimeTrigger: { fixedTimeTriggers: [{ time: 800, OnReachedLevelTime: EventEmitter.EmitAll }] })");
+    Boot();
+    EXPECT_EQ(LevelScheduler::RunningLevel(), Level("CheckIn_01"));
+    Record({"loadingScreenOpened", "startOfShift", "spawnCustomer", "tellStoryAsked", "levelLeft"});
+    secondsPerStep = 0.1f;
+
+    std::map<std::string, int> afterFirst;
+    for (int round = 0; round < 50; ++round) {
+        LevelsManifest::StartLevel(Level("CheckIn_02"));
+        heard.clear();
+        StepUntilEvent("tellStoryAsked");
+
+        PauseManager::SetIsPaused(true);
+        const int pausedAt = LevelScheduler::levelTime();
+        Step(2);
+        ASSERT_EQ(LevelScheduler::levelTime(), pausedAt);
+
+        LevelScheduler::RestartLevel();
+        StepUntilEvent("spawnCustomer");
+        if (round % 2 == 0) {
+            LevelsManifest::LoadWorldMap();
+        } else {
+            Kvo::GameEventSystem::Events().endOfShiftContinuePressed.Invoke();
+        }
+        StepUntilEvent("loadingScreenClosed");
+        ASSERT_THAT(heard, ElementsAre("loadingScreenOpened", "startOfShift", "spawnCustomer", "tellStoryAsked",
+                                       "levelLeft", "loadingScreenOpened", "startOfShift", "spawnCustomer",
+                                       "levelLeft", "loadingScreenOpened"));
+        ASSERT_EQ(Location::GetCurrentLocation()->Name(), "WorldMap");
+
+        if (round == 0) afterFirst = Census();
+        ASSERT_EQ(Census(), afterFirst) << "round " << round;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "Support/GameTest.h"
+
+#include "Framework/EventSystem/EventHolderHelper.h"
+#include "Framework/EventSystem/GameEventSystem.h"
+#include "Scripts/Levels/GameStart.h"
+#include "Scripts/Levels/LevelScheduler.h"
+
+using Kvo::GameEventSystem;
+
+namespace {
+
+void Listen(Kvo::EventOwner owner, std::string_view event, std::function<void()> listener) {
+    const Kvo::EventInfo* info = Kvo::EventHolderHelper::GetEventFieldInfo(event);
+    if (!info) throw std::invalid_argument(fmt::format("there is no event {}", event));
+    const auto scope = GameEventSystem::Context(owner);
+    Kvo::EventHolderHelper::AddListener(*info, [listener](const Kvo::AnyPayload&) { listener(); });
+}
+
+}  // namespace
+
+void GameTest::Boot() {
+    Scenes::Load(LevelsManifest::Get().startScene.path);
+    StepUntilEvent("loadingScreenClosed");
+}
+
+void GameTest::EnterLevel(std::string_view levelName) {
+    if (!GameStart::HasBeenInstantiated()) Boot();
+    LevelsManifest::StartLevel(Level(levelName));
+    StepUntilEvent("loadingScreenClosed");
+}
+
+void GameTest::StepUntil(const std::function<bool()>& condition, float seconds) {
+    for (const double end = Time::RealNow() + seconds; !condition(); runtime->Step(secondsPerStep)) {
+        if (Time::RealNow() > end) throw std::runtime_error("what the test waits for does not happen");
+    }
+}
+
+void GameTest::StepUntilEvent(std::string_view event, float seconds) {
+    const auto raised = std::make_shared<bool>(false);
+    Listen(raised.get(), event, [raised] { *raised = true; });
+    StepUntil([&] { return *raised; }, seconds);
+    GameEventSystem::UnregisterFromAllEvents(raised.get());
+}
+
+void GameTest::Record(const std::vector<std::string>& events) {
+    for (const std::string& event : events) {
+        Listen(this, event, [this, event] {
+            heard.push_back(event);
+            heardAt.push_back(LevelScheduler::levelTime());
+        });
+    }
+}
