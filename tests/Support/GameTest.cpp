@@ -20,12 +20,17 @@ void Listen(Kvo::EventOwner owner, std::string_view event, std::function<void()>
 
 void GameTest::Boot() {
     Scenes::Load(LevelsManifest::Get().startScene.path);
-    StepUntilEvent("loadingScreenClosed");
+    StepThroughLoading();
 }
 
 void GameTest::EnterLevel(std::string_view levelName) {
     if (!GameStart::HasBeenInstantiated()) Boot();
     LevelsManifest::StartLevel(Level(levelName));
+    StepThroughLoading();
+}
+
+void GameTest::StepThroughLoading() {
+    StepUntilEvent("requestCloseLoadingScreen");  // an earlier closing that is cut short reports too
     StepUntilEvent("loadingScreenClosed");
 }
 

@@ -18,6 +18,9 @@ protected:
     /// Boots if need be, and goes to the level; returns once the loading screen has closed.
     void EnterLevel(std::string_view levelName);
 
+    /// After a request for a level or a location, until the loading screen has closed on it.
+    void StepThroughLoading();
+
     /// Both throw if it does not happen in so many seconds of the game.
     void StepUntil(const std::function<bool()>& condition, float seconds = 30);
     void StepUntilEvent(std::string_view event, float seconds = 30);

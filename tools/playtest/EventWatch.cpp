@@ -56,8 +56,12 @@ void EventWatch::Hear(const std::string& event) {
         for (auto& [name, count] : counts) count = 0;
     }
     ++counts[event];
-    if (event.starts_with("requestOpenLoadingScreen")) loading = true;
-    if (event == "loadingScreenClosed") loading = false;
+    if (event.starts_with("requestOpenLoadingScreen")) {
+        loading = true;
+        closing = false;
+    }
+    if (event == "requestCloseLoadingScreen") closing = true;
+    if (event == "loadingScreenClosed" && closing) loading = false;
 }
 
 }  // namespace Playtest

@@ -26,6 +26,7 @@ private:
 
     std::map<std::string, int> counts;
     bool loading = true;
+    bool closing = false;  // a closing that a new request cuts short reports too, and does not count
 };
 
 }  // namespace Playtest

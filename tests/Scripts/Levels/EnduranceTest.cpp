@@ -46,15 +46,15 @@ TEST_F(EnduranceTest, ALevelCanBePlayedPausedRestartedAndLeftFiftyTimesWithNothi
         ASSERT_EQ(LevelScheduler::levelTime(), pausedAt);
 
         LevelScheduler::RestartLevel();
-        StepUntilEvent("spawnCustomer");
+        StepUntilEvent("tellStoryAsked");
         if (round % 2 == 0) {
             LevelsManifest::LoadWorldMap();
         } else {
             Kvo::GameEventSystem::Events().endOfShiftContinuePressed.Invoke();
         }
-        StepUntilEvent("loadingScreenClosed");
+        StepThroughLoading();
         ASSERT_THAT(heard, ElementsAre("loadingScreenOpened", "startOfShift", "spawnCustomer", "tellStoryAsked",
-                                       "levelLeft", "loadingScreenOpened", "startOfShift", "spawnCustomer",
+                                       "levelLeft", "loadingScreenOpened", "startOfShift", "spawnCustomer", "tellStoryAsked",
                                        "levelLeft", "loadingScreenOpened"));
         ASSERT_EQ(Location::GetCurrentLocation()->Name(), "WorldMap");
 

@@ -19,7 +19,7 @@ TEST_F(RoutingTest, TheGameIntroLeadsToTheFirstShiftOnceAndThenToTheMap) {
     const auto playOutro = [&] {
         StepUntilEvent("endOfShiftContinuePressed");
         Events().outroFinished.Invoke();
-        StepUntilEvent("loadingScreenClosed");
+        StepThroughLoading();
     };
 
     Scenes::Load("Start");
