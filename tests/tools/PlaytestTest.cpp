@@ -116,13 +116,14 @@ TEST_F(PlaytestTest, ContentRunsTheSanityChecksOfComponents) {
 
 TEST_F(PlaytestTest, PlaysALevelOfTheGameAndReportsOnIt) {
     EXPECT_THAT(RunTool({Built("playtest"), "levels"}), testing::StartsWith("CheckIn_01\nCheckIn_02\n"));
-    EXPECT_THAT(RunTool({Built("playtest"), "level", "CheckIn_1"}),
-                AllOf(HasSubstr("did you mean 'CheckIn_01'"), HasSubstr(R"("finished":false)"), EndsWith("failed")));
+    EXPECT_THAT(
+        RunTool({Built("playtest"), "level", "CheckIn_1"}),
+        AllOf(HasSubstr("did you mean 'CheckIn_01'"), HasSubstr(R"("finished":false)"), EndsWith("failed")));
 
     EXPECT_THAT(RunTool({Built("playtest"), "level", "CheckIn_01", "--events", scratch / "events"}),
                 AllOf(HasSubstr(R"({"level":"CheckIn_01","finished":true,)"), EndsWith("}\n")));
-    EXPECT_THAT(Contents(scratch / "events"),
-                AllOf(HasSubstr(" 0 startOfShift CheckIn_01\n"), HasSubstr(" spawnCustomer Customer {Time =")));
+    EXPECT_THAT(Contents(scratch / "events"), AllOf(HasSubstr(" 0 startOfShift CheckIn_01\n"),
+                                                    HasSubstr(" spawnCustomer Customer {Time =")));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/EngineSettings.h"
 #include "Engine/Scene/Scene.h"
-#include "Scripts/Levels/LevelsManifest.h"
 #include "Framework/Core/KvoMono.h"
+#include "Scripts/Levels/LevelsManifest.h"
 
 namespace Playtest {
 using namespace Engine;

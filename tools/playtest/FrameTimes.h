@@ -12,7 +12,8 @@ public:
     void Measure(Work work) {
         const auto began = std::chrono::steady_clock::now();
         work();
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
     }
 
     int Count() const { return static_cast<int>(times.size()); }

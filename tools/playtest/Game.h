@@ -15,8 +15,8 @@ namespace Playtest {
 
 struct Options {
     std::filesystem::path data;
-    std::filesystem::path saves;  // none: a temporary folder
-    std::filesystem::path shots;  // if given, a picture is also taken every few seconds and at each popup
+    std::filesystem::path saves;   // none: a temporary folder
+    std::filesystem::path shots;   // if given, a picture is also taken every few seconds and at each popup
     std::filesystem::path events;  // if given, a file that gets a line for each event
     std::uint32_t seed = 1;
     Engine::Vector2Int size{1280, 720};

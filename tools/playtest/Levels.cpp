@@ -1,10 +1,9 @@
 #include "Levels.h"
 
-#include <sys/resource.h>
-
 #include <cmath>
 
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 #include "Framework/Saves/PlayerData.h"
 #include "Players/Player.h"

@@ -152,8 +152,8 @@ const std::map<std::string, Step> steps = {
     {"type", {Type}},        {"wait", {WaitSeconds}},
     {"until", {Until}},      {"expect", {Expect}},
     {"resize", {Resize}},    {"shot", {Shot}},
-    {"tree", {Tree}},
-{"level", {Level, false}}, {"play", {PlayLevel}},        {"language", {Language}},
+    {"tree", {Tree}},        {"level", {Level, false}},
+    {"play", {PlayLevel}},   {"language", {Language}},
 };
 
 const Step& FindStep(const std::string& name) {

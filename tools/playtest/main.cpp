@@ -43,7 +43,9 @@ int main(int argc, char** argv) {
     CLI::App* levels = app.add_subcommand("levels", "List the levels");
     CLI::App* level = app.add_subcommand("level", "Play a level through; the last line is JSON");
     level->add_option("NAME", levelName)->required();
-    level->add_option("--player", player, "Who plays")->check(CLI::IsMember(PlayerNames()))->capture_default_str();
+    level->add_option("--player", player, "Who plays")
+        ->check(CLI::IsMember(PlayerNames()))
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     const ErrorWatch watch;

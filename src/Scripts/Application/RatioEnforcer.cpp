@@ -9,6 +9,7 @@
 #include "Framework/PopupManager/PopupBaseWindow.h"
 #include "Framework/Saves/ProfileVariable.h"
 #include "Scripts/Application/ApplicationParameters.h"
+#include "Scripts/Levels/Location.h"
 
 namespace {
 
@@ -54,13 +55,22 @@ void RatioEnforcer::OnEnable() {
 void RatioEnforcer::Start() {
     Global<Cheat>().cheated.AddListener(this, [this] { Enforce(Global<Cheat>().enforceRatio.Value()); });
     auto events = Kvo::GameEventSystem::Context(this);
-    // TODO(levels): follow the location's enforceScreenRatio on levelLoaded and startingLocationLoad.
+    events->levelLoaded.AddListener(this, &RatioEnforcer::OnLevelLoaded);
+    events->startingLocationLoad.AddListener(this, &RatioEnforcer::FollowLocation);
     events->onOpenPopup.AddListener(this, &RatioEnforcer::OnOpenPopup);
     events->onClosedPopup.AddListener(this, &RatioEnforcer::OnClosedPopup);
 }
 
 void RatioEnforcer::OnDestroy() {
     Kvo::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void RatioEnforcer::OnLevelLoaded(const LevelComposition& level) {
+    if (level.balancing) FollowLocation(level.balancing->location());
+}
+
+void RatioEnforcer::FollowLocation(const AssetPtr<Location>& location) {
+    if (location) Enforce(location->enforceScreenRatio);
 }
 
 void RatioEnforcer::OnOpenPopup(Ref<Kvo::PopupBaseWindow> popup) {

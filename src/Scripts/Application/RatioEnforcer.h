@@ -27,6 +27,8 @@ protected:
     bool lastEnforce = false;
 
 private:
+    void OnLevelLoaded(const LevelComposition& level);
+    void FollowLocation(const AssetPtr<Location>& location);
     void OnOpenPopup(Ref<Kvo::PopupBaseWindow> popup);
     void OnClosedPopup(Ref<Kvo::PopupBaseWindow> popup);
 

@@ -7,6 +7,7 @@
 #include "Framework/PopupManager/PopupManager.h"
 #include "Scripts/Application/CameraGroup.h"
 #include "Scripts/Geometry/PlaneProj.h"
+#include "Scripts/Levels/LevelScheduler.h"
 
 ENGINE_REGISTER(ScreenRatio);
 ENGINE_REGISTER(ScreenMaxRatio);
@@ -48,7 +49,11 @@ Routine ScreenRatio::Poll() {
 }
 
 void ScreenRatio::ReplaceBar(Ref<Kvo::BaseWindow> barTemplate) {
-    // TODO(levels): only with a level scheduler, and never in the game intro.
+    if (LevelScheduler::CheckInstance()) return;
+    if (const auto level = LevelScheduler::RunningLevel(); level && level->isGameIntro) {
+        if (currentBar) Destroy(currentBar->GetGameObject());
+        return;
+    }
     if (currentBar) currentBar->ForceClose();
     currentBarTemplate = barTemplate;
     currentBar = barTemplate ? Kvo::PopupManager::PopWindow(barTemplate) : nullptr;

@@ -19,7 +19,8 @@ ENGINE_REGISTER(FloorStandIn);
 class OutroStandIn : public Kvo::KvoMono {
     void Awake() override {
         auto events = GameEventSystem::Context(this);
-        events->endOfShiftContinuePressed.AddListener([] { GameEventSystem::Events().outroFinished.Invoke(); });
+        events->endOfShiftContinuePressed.AddListener(
+            [] { GameEventSystem::Events().outroFinished.Invoke(); });
     }
 };
 ENGINE_REGISTER(OutroStandIn);

@@ -53,9 +53,10 @@ TEST_F(EnduranceTest, ALevelCanBePlayedPausedRestartedAndLeftFiftyTimesWithNothi
             Kvo::GameEventSystem::Events().endOfShiftContinuePressed.Invoke();
         }
         StepThroughLoading();
-        ASSERT_THAT(heard, ElementsAre("loadingScreenOpened", "startOfShift", "spawnCustomer", "tellStoryAsked",
-                                       "levelLeft", "loadingScreenOpened", "startOfShift", "spawnCustomer", "tellStoryAsked",
-                                       "levelLeft", "loadingScreenOpened"));
+        ASSERT_THAT(heard,
+                    ElementsAre("loadingScreenOpened", "startOfShift", "spawnCustomer", "tellStoryAsked",
+                                "levelLeft", "loadingScreenOpened", "startOfShift", "spawnCustomer",
+                                "tellStoryAsked", "levelLeft", "loadingScreenOpened"));
         ASSERT_EQ(Location::GetCurrentLocation()->Name(), "WorldMap");
 
         if (round == 0) afterFirst = Census();

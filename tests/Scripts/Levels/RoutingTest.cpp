@@ -105,9 +105,10 @@ TEST_F(RoutingTest, TheDesignCheckReportsEveryProblemOfTheCatalogue) {
     Write("Empty.yaml", "type: Location");
 
     EXPECT_EQ(LevelsManifest::SanityCheck(), SanityCheckResult::Error);
-    EXPECT_THAT(TakeErrors(), ElementsAre("Location Empty has no levels", "Level 0 of location B has no balancing",
-                                          "Location 2 in LevelsManifest is null",
-                                          "balancing A2 is used in 2 levels:", " - A", " - B"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Location Empty has no levels", "Level 0 of location B has no balancing",
+                            "Location 2 in LevelsManifest is null",
+                            "balancing A2 is used in 2 levels:", " - A", " - B"));
     EXPECT_EQ(Level("A2")->location()->Name(), "B");
 }
 

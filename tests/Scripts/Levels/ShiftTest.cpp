@@ -58,7 +58,8 @@ TEST_F(ShiftTest, TheClockDropsEachFramesFractionAndStandsForPausesAndStories) {
 }
 
 TEST_F(ShiftTest, PassengersComeInListOrderAndTheLevelEndsWhenAllHaveLeft) {
-    Write("A1.scene.yaml", "- LevelCustomerList: { customerList: [{ time: 800 }, { time: 100 }, { time: 2400 }] }");
+    Write("A1.scene.yaml",
+          "- LevelCustomerList: { customerList: [{ time: 800 }, { time: 100 }, { time: 2400 }] }");
     Record({"spawnCustomer", "endOfShift", "levelFinished"});
     StartShift();
     Events().customerExit.Invoke({});

@@ -18,7 +18,8 @@ protected:
         Write("A2.yaml", "extends: A1");
         Write("B1.yaml", "{ extends: A1, isChallenge: true }");
         Write("Intro.yaml", "{ extends: A1, isGameIntro: true }");
-        Write("Common.scene.yaml", "- { name: Scheduler, LevelScheduler: , VorloPointerManager: { enabled: false } }");
+        Write("Common.scene.yaml",
+              "- { name: Scheduler, LevelScheduler: , VorloPointerManager: { enabled: false } }");
         WriteStart("firstGameplayLevel: A1");
     }
 

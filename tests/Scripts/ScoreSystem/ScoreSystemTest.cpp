@@ -1,7 +1,6 @@
-#include "Scripts/ScoreSystem/ScoreSystem.h"
-
 #include "Framework/Saves/PlayerData.h"
 #include "Scripts/Levels/SmallGameTest.h"
+#include "Scripts/ScoreSystem/ScoreSystem.h"
 
 namespace {
 
@@ -44,7 +43,8 @@ TEST_F(ScoreSystemTest, EventsAddUpToStarsUntilTheNextLevelLoads) {
 
 TEST_F(ScoreSystemTest, SavedResultsMakeTheTotalsAndOutlastARestart) {
     Record({"diamondsCountChanged"});
-    ScoreSystem::SaveLevelResult(Level("A1"), {.bestScore = 250, .starsReached = 2, .objectiveCompleted = true});
+    ScoreSystem::SaveLevelResult(Level("A1"),
+                                 {.bestScore = 250, .starsReached = 2, .objectiveCompleted = true});
     ScoreSystem::SaveLevelResult(Level("A2"), {.starsReached = 1});
     ScoreSystem::SaveLevelResult(Level("B1"), {.starsReached = 3, .objectiveCompleted = true});
     EXPECT_EQ(heard.size(), 2);
