@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "Framework/Extensions/VectorExtensions.h"
 #include "Framework/Maths/RotatingCalipers.h"
 
 namespace Kvo {
@@ -27,7 +28,7 @@ float Polygon::GetAngle(Vector2 a, Vector2 b, Vector2 c) {
 }
 
 float Polygon::CrossProductLength(Vector2 a, Vector2 b, Vector2 c) {
-    return (a.x - b.x) * (c.y - b.y) - (a.y - b.y) * (c.x - b.x);
+    return Cross(a - b, c - b);
 }
 
 float Polygon::DotProduct(Vector2 a, Vector2 b, Vector2 c) {
@@ -70,7 +71,7 @@ Vector2 Polygon::FindCentroid() const {
     Vector2 sum;
     for (int i = 0; i < Count(); ++i) {
         const Vector2 next = PointAt(i + 1);
-        sum += (Points[i] + next) * CrossProductLength(Points[i], {}, next);
+        sum += (Points[i] + next) * Cross(Points[i], next);
     }
     return sum / (-6 * SignedPolygonArea());
 }

@@ -1,11 +1,9 @@
 #include "Framework/Maths/RotatingCalipers.h"
 
+#include "Framework/Extensions/VectorExtensions.h"
+
 namespace Kvo {
 namespace {
-
-float Cross(Vector2 a, Vector2 b) {
-    return Polygon::CrossProductLength(a, {}, b);
-}
 
 Vector2 TurnedLeft(Vector2 vector, int quarters) {
     for (int i = 0; i < quarters; ++i) vector = {-vector.y, vector.x};

@@ -2,13 +2,10 @@
 
 #include "Engine/Rendering/Screen.h"
 #include "Framework/EventSystem/GameEventSystem.h"
+#include "Framework/Extensions/VectorExtensions.h"
 #include "Scripts/Application/ApplicationParameters.h"
 
 namespace {
-
-bool IsZero(float value) {
-    return std::abs(value) < 1e-5f;
-}
 
 void LogZeroSize() {
     Log::Error("Trying to set orthographic size to zero");
@@ -23,14 +20,14 @@ void CameraGroup::Describe(Schema<CameraGroup>& schema) {
 }
 
 void CameraGroup::SetOrthographicSize(float size) {
-    if (IsZero(size)) return LogZeroSize();
+    if (Kvo::IsZero(size)) return LogZeroSize();
     orthographicSize = size;
     previousZoomFactor = -1;
     ResizeCameras(size);
 }
 
 void CameraGroup::SetZoom(float factor, bool allowRetry) {
-    if (IsZero(factor) || IsZero(orthographicSize)) {
+    if (Kvo::IsZero(factor) || Kvo::IsZero(orthographicSize)) {
         if (!allowRetry) return LogZeroSize();
         ResetBaseOrthographicSizeAndZoom();
         return SetZoom(factor, false);

@@ -1,16 +1,12 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Screen.h"
 #include "Support/EngineTest.h"
+#include "Support/IsAt.h"
 
 namespace Engine {
 namespace {
 
 using CameraTest = EngineTest;
-
-MATCHER_P3(IsAt, x, y, z, "") {
-    *result_listener << arg.x << ", " << arg.y << ", " << arg.z;
-    return glm::distance(arg, Vector3(x, y, z)) < 0.01f;
-}
 
 TEST_F(CameraTest, ConvertsPointsThroughAPillarBoxedView) {
     Screen::SetSize({2400, 1200});
