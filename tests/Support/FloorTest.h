@@ -16,5 +16,5 @@ protected:
         return scene;
     }
 
-    static decltype(Kvo::GameEventSystem::Events()) Events() { return Kvo::GameEventSystem::Events(); }
+    static Kvo::EventHolder& Events() { return Kvo::GameEventSystem::Events(); }
 };

@@ -18,7 +18,8 @@ void ScreenRatio::Describe(Schema<ScreenRatio>& schema) {
 }
 
 void ScreenRatio::OnRatioChange(const sScreenRatio& newRatio) {
-    if (newRatio.barTemplate != currentBarTemplate) ReplaceBar(newRatio.barTemplate);
+    if (newRatio.barTemplate != currentBarTemplate && LevelScheduler::Instance())
+        ReplaceBar(newRatio.barTemplate);
     Camera::Main()->GetComponent<CameraGroup>()->SetOrthographicSize(newRatio.cameraZoom);
     PlaneProj::Instance()->Setup();
     PlaneProj::Instance()->SetAllPositions();
@@ -34,7 +35,9 @@ void ScreenRatio::OnDestroy() {
     Kvo::GameEventSystem::UnregisterFromAllEvents(this);
 }
 
-void ScreenRatio::OnLevelLoaded() {
+void ScreenRatio::OnLevelLoaded(const LevelComposition& level) {
+    // The scheduler may not have heard of the level yet.
+    inGameIntro = level.balancing && level.balancing->isGameIntro;
     Kvo::StopAndStartRoutine(*this, polling, Poll());
 }
 
@@ -49,8 +52,7 @@ Routine ScreenRatio::Poll() {
 }
 
 void ScreenRatio::ReplaceBar(Ref<Kvo::BaseWindow> barTemplate) {
-    if (LevelScheduler::CheckInstance()) return;
-    if (const auto level = LevelScheduler::RunningLevel(); level && level->isGameIntro) {
+    if (inGameIntro) {
         if (currentBar) Destroy(currentBar->GetGameObject());
         return;
     }

@@ -6,6 +6,8 @@
 #include "Framework/Core/KvoMono.h"
 #include "Scripts/Application/ApplicationParameters.h"
 
+struct LevelComposition;
+
 /// Once a level is loaded, keeps it framed by the preset that is nearest to the screen's shape, and shows
 /// that preset's top bar.
 class ScreenRatio : public Kvo::KvoMono {
@@ -17,7 +19,7 @@ public:
 private:
     void Awake() override;
     void OnDestroy() override;
-    void OnLevelLoaded();
+    void OnLevelLoaded(const LevelComposition& level);
     Routine Poll();
     void ReplaceBar(Ref<Kvo::BaseWindow> barTemplate);
 
@@ -25,6 +27,7 @@ private:
     float previousScreenRatio = -1;
     Ref<Kvo::BaseWindow> currentBarTemplate;
     Ref<Kvo::BaseWindow> currentBar;
+    bool inGameIntro = false;
     RoutineHandle polling;
 };
 

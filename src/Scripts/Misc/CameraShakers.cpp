@@ -1,5 +1,7 @@
 #include "Scripts/Misc/CameraShakers.h"
 
+#include "Scripts/Levels/WaitForLevelTime.h"
+
 ENGINE_REGISTER(VorloCameraShaker);
 ENGINE_REGISTER(VorloCineCameraShaker);
 ENGINE_REGISTER(Vorlo3DCameraShaker);
@@ -11,8 +13,7 @@ void VorloCameraShaker::InitEvents(const Kvo::GameEventSystem::RegisteringContex
 }
 
 Routine VorloCameraShaker::WaitForDelay(int milliseconds) {
-    // TODO(levels): wait on the level clock.
-    return CameraShaker::WaitForDelay(milliseconds);
+    co_await WaitForDurationInLevel(milliseconds);
 }
 
 void Vorlo3DCameraShaker::Shake(AssetPtr<Kvo::ShakeParameters> parameters) {
