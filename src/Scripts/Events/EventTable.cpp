@@ -4,7 +4,10 @@
 #include "Framework/PopupManager/PopupBaseWindow.h"
 #include "Framework/Utils/CameraShaker.h"
 #include "Scripts/Characters/Customer/CustomerParameters.h"
+#include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/Levels/Location.h"
+#include "Scripts/Stations/ServiceResult.h"
+#include "Scripts/Stations/Station.h"
 
 namespace Kvo {
 

@@ -1,0 +1,39 @@
+#include "Scripts/Characters/Hero/HeroSimpleGameState.h"
+
+#include "Framework/EventSystem/GameEventSystem.h"
+
+using Kvo::GameEventSystem;
+
+void HeroSimpleGameState::begin() {
+    gameIsRunning = false;
+    {
+        auto events = GameEventSystem::Context(this);
+        events->simpleGameStarted.AddListener(this, &HeroSimpleGameState::OnSimpleGameStarted);
+        events->simpleGameFinished.AddListener(this, &HeroSimpleGameState::OnSimpleGameFinished);
+        // TODO(gestures): on onGestureProgress, OnGestureProgress(gesture->heroAnimation,
+        // gesture->AnimProgess()).
+    }
+    WorkState::begin();
+}
+
+void HeroSimpleGameState::end() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+    gestureAnimation.reset();
+    WorkState::end();
+}
+
+void HeroSimpleGameState::OnGestureProgress(const TimedAnimation& animation, float progress) {
+    if (!animation.HasClip()) return;
+    if (!gestureAnimation) gestureAnimation.emplace(animation).StartPlayOn(Rig());
+    gestureAnimation->SetAdvance(Rig(), progress);
+}
+
+Routine HeroSimpleGameState::WaitForEndOfWork() {
+    return gameIsRunning ? FollowGame() : WorkState::WaitForEndOfWork();
+}
+
+Routine HeroSimpleGameState::FollowGame() {
+    myParam->timedAnimation.StartPlayOn(Rig());
+    co_await WaitUntil([this] { return !gameIsRunning; });
+    co_await gestureAnimation.value_or(myParam->timedAnimation).Stop(Rig());
+}

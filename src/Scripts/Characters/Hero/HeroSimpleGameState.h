@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "Scripts/Characters/Hero/WorkState.h"
+
+/// Work at a station that lasts as long as the gesture game that it starts, whose gestures move the heroine.
+/// If it starts none, because the passenger no longer wants it, it is plain timed work.
+class HeroSimpleGameState : public WorkState {
+public:
+    void begin() override;
+    void end() override;
+
+    /// The first animation with a clip is kept for the whole game, and held at the progress, from 0 to 1.
+    void OnGestureProgress(const TimedAnimation& animation, float progress);
+
+private:
+    Routine WaitForEndOfWork() override;
+    Routine FollowGame();
+    void OnSimpleGameStarted() { gameIsRunning = true; }
+    void OnSimpleGameFinished() { gameIsRunning = false; }
+
+    bool gameIsRunning = false;
+    std::optional<TimedAnimation> gestureAnimation;
+};
+
+struct HeroSimpleGameStateParam : StationWorkStateParam {
+    HeroSimpleGameStateParam(Ref<Station> station, TimedAnimation timedAnimation, Ref<Customer> customer)
+        : StationWorkStateParam(station, std::move(timedAnimation), customer) {
+        stateType = typeid(HeroSimpleGameState);
+    }
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Scripts/Products/ItemButton.h"
+
+class IngredientButton : public ItemButton {};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Scripts/Stations/Product.h"
+
+class ItemButton;
+
+/// What a piece of work produces.
+struct ServiceResult : Described {
+    static void Describe(Schema<ServiceResult>&) {}
+
+    virtual void Execute() const = 0;
+    virtual int GetMaxMoodGain() const = 0;
+    virtual bool CanExecute() const { return true; }
+    virtual std::string ToString() const = 0;
+};
+
+/// Puts a product on the tray.
+struct LootObject : ServiceResult {
+    static void Describe(Schema<LootObject>& schema);
+
+    LootObject() = default;
+    explicit LootObject(AssetPtr<Product> product) : product(std::move(product)) {}
+
+    void Execute() const override;
+    int GetMaxMoodGain() const override;
+
+    /// Whether the tray has room for it, or will have. If not, it raises inventoryFull.
+    bool CanExecute() const override;
+    std::string ToString() const override;
+
+    AssetPtr<Product> product;
+    Ref<ItemButton> parentButton;
+    Ref<Transform> origin;  // where it flies from
+};
+
+/// Refills item buttons.
+struct Restock : ServiceResult {
+    static void Describe(Schema<Restock>& schema);
+
+    void Execute() const override;
+    int GetMaxMoodGain() const override { return 0; }
+    std::string ToString() const override;
+
+    bool AnyItemNeedsRestocking() const;
+    bool ContainsItem(Ref<ItemButton> button) const;
+
+    std::vector<Ref<ItemButton>> itemButtons;
+    Ref<ItemButton> parentButton;
+    int quantity = 0;          // for each button
+    bool loop = false;         // the heroine goes on until all are full
+    bool canBeStopped = true;  // or until she has something else to do
+};

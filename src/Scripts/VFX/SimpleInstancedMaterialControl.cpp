@@ -1,0 +1,3 @@
+#include "Scripts/VFX/SimpleInstancedMaterialControl.h"
+
+ENGINE_REGISTER(SimpleInstancedMaterialControl);
