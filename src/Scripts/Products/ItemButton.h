@@ -1,13 +1,72 @@
 #pragma once
 
+#include <algorithm>
+
+#include "Scripts/Animations/TimedAnimation.h"
 #include "Scripts/Stations/GameButton.h"
 #include "Scripts/Stations/ServiceResult.h"
 
-// TODO(floor): the item buttons themselves.
+/// Something that the heroine fetches from. If it keeps a stock, it counts that twice: what is really
+/// there, and what will be left once she has caught up with the player's taps.
 class ItemButton : public ServiceButton {
 public:
-    int CurrentQuantity() const { return 0; }
+    static void Describe(Schema<ItemButton>& schema);
+
+    int CurrentQuantity() const { return currentQuantity; }
+
+    /// A rise also resets the predicted stock.
+    void SetCurrentQuantity(int quantity);
+
+    /// May be negative.
+    int PredictedQuantity() const { return predictedQuantity; }
+    void SetPredictedQuantity(int quantity) { predictedQuantity = std::min(maxQuantity, quantity); }
+
+    virtual bool IsAvailable() const { return !hasStock || currentQuantity > 0; }
+    virtual void ConsumeItem();
+    virtual bool WillBeAvailable() const { return !hasStock || predictedQuantity > 0; }
+    virtual void PreConsumeItem();
+
+    /// Greys it while it is sold out.
+    void CheckMaterialForQuantity();
+
+    std::vector<StateParam> CreateStateParams() override;
+    void OnPointerEnter() override;
+    void OnPointerExit() override;
+    void OnPointerPressed() override { ShowPressed(true); }
+    void OnPointerReleased() override { ShowPressed(false); }
+    void OnClickedSFX() override;
+    void SanityCheck() override;
 
     bool hasStock = false;
+    int initialQuantity = 0;
     int maxQuantity = 0;
+    TimedAnimation workAnimation;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Hears of the work on every button.
+    virtual void OnWorkFinished(Ref<GameButton> /*button*/) {}
+    virtual void OnRestock(const Restock& restock);
+
+    /// Flies a picture here from another button, along an arc. `duration` is in ms.
+    Ref<SpriteRenderer> FlyHere(AssetPtr<Sprite> picture, Ref<ItemButton> from, int duration, float arch,
+                                std::function<void()> onArrived);
+
+private:
+    void OnRestockClicked();
+    void AddStock(int quantity);
+    void ShowPressed(bool pressed);
+
+    int currentQuantity = 0;
+    int predictedQuantity = 0;
+    Ref<SpriteRenderer> stockRenderer;
+};
+
+/// An item button whose work yields something by itself.
+class ItemButtonWithResult : public ItemButton {
+public:
+    /// None while it has nothing to give.
+    virtual const ServiceResult* result() const = 0;
 };

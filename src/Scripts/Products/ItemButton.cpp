@@ -1,0 +1,135 @@
+#include "Scripts/Products/ItemButton.h"
+
+#include "Engine/Rendering/SpriteRenderer.h"
+#include "Framework/EventSystem/GameEventSystem.h"
+#include "Framework/Sound/SFXSingletonPlayer.h"
+#include "Scripts/Characters/Hero/WorkState.h"
+#include "Scripts/GameParameters/GameParameters.h"
+#include "Scripts/Misc/MoveTransformWithCMR.h"
+#include "Scripts/Products/RestockButton.h"
+
+using Kvo::GameEventSystem;
+
+namespace {
+
+constexpr int flyingSortingOrder = 600;
+
+}  // namespace
+
+void ItemButton::Describe(Schema<ItemButton>& schema) {
+    schema.Inherit<GameButton>()
+        .Field("hasStock", &ItemButton::hasStock)
+        .Field("initialQuantity", &ItemButton::initialQuantity)
+        .Field("maxQuantity", &ItemButton::maxQuantity)
+        .Field("workAnimation", &ItemButton::workAnimation)
+        .Field("stockRenderer", &ItemButton::stockRenderer);
+}
+
+void ItemButton::SetCurrentQuantity(int quantity) {
+    if (quantity > currentQuantity) SetPredictedQuantity(quantity);
+    currentQuantity = std::max(0, std::min(quantity, maxQuantity));
+    if (stockRenderer)
+        stockRenderer->sprite = hasStock ? GameParameters::Get().spriteForStock(currentQuantity) : nullptr;
+}
+
+void ItemButton::ConsumeItem() {
+    if (hasStock) {
+        SetCurrentQuantity(currentQuantity - 1);
+        CheckMaterialForQuantity();
+    }
+    GameEventSystem::Events().consumeItem.Invoke(this);
+}
+
+void ItemButton::PreConsumeItem() {
+    if (hasStock) SetPredictedQuantity(predictedQuantity - 1);
+}
+
+void ItemButton::CheckMaterialForQuantity() {
+    MaterialControllerSetDefaultTintAndApply(
+        currentQuantity > 0 ? Color::white : GameParameters::Get().productButtonNotAvailableColor);
+}
+
+std::vector<StateParam> ItemButton::CreateStateParams() {
+    return {std::make_shared<WorkStateParam>(this, workAnimation)};
+}
+
+void ItemButton::OnPointerEnter() {
+    ServiceButton::OnPointerEnter();
+    if (pointable && pointable->isPressed()) ShowPressed(true);
+}
+
+void ItemButton::OnPointerExit() {
+    ServiceButton::OnPointerExit();
+    if (pointable && pointable->isPressed()) ShowPressed(false);
+}
+
+void ItemButton::OnClickedSFX() {
+    Kvo::SFXSingletonPlayer::StaticPlay(IsAvailable() ? onClickedSFX : GameParameters::Get().noStockSFX,
+                                        audioMixerGroup);
+}
+
+void ItemButton::SanityCheck() {
+    if (hasStock && maxQuantity <= 0)
+        Engine::Log::Error("ItemButton {} is supposed to have stock but has no max quantity.", Name());
+}
+
+void ItemButton::OnEnable() {
+    {
+        auto events = GameEventSystem::Context(this);
+        events->workFinished.AddListener(this, &ItemButton::OnWorkFinished);
+        events->restockClicked.AddListener(this, &ItemButton::OnRestockClicked);
+        if (hasStock) events->restock.AddListener(this, &ItemButton::OnRestock);
+    }
+    SetCurrentQuantity(initialQuantity);
+    if (const Ref<SpriteRenderer> own = GetSpriteRenderer(); own && stockRenderer)
+        stockRenderer->sortingOrder = own->sortingOrder + 1;
+    ServiceButton::OnEnable();
+}
+
+void ItemButton::OnDisable() {
+    ServiceButton::OnDisable();
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void ItemButton::OnRestock(const Restock& restock) {
+    if (!hasStock || !restock.ContainsItem(this) || currentQuantity >= maxQuantity) return;
+    Kvo::SFXSingletonPlayer::StaticPlay(GameParameters::Get().flyingProductSFX, audioMixerGroup);
+
+    const Ref<RestockButton> crate = restock.parentButton.As<RestockButton>();
+    const int duration = crate ? crate->movingSpriteTransitionDuration : RestockButton::defaultTransitionDuration;
+    const Ref<SpriteRenderer> copy = FlyHere(GetSprite(), restock.parentButton, duration, 1,
+                                             [this, quantity = restock.quantity] { AddStock(quantity); });
+    if (crate) copy->color = crate->movingSpriteColor;
+}
+
+Ref<SpriteRenderer> ItemButton::FlyHere(AssetPtr<Sprite> picture, Ref<ItemButton> from, int duration, float arch,
+                                        std::function<void()> onArrived) {
+    GameObject& flying = GameObject::Create("Flying to " + Name());
+    SpriteRenderer& renderer = flying.AddComponent<SpriteRenderer>();
+    renderer.sprite = std::move(picture);
+    renderer.sortingOrder = flyingSortingOrder;
+
+    const Vector3 end = GetTransform().Position();
+    MoveTransformWithCMR::MoveTransform(flying.GetTransform(), from ? from->GetTransform().Position() : end, end,
+                                        duration, arch,
+                                        [self = Ref(this), flying = Ref(&flying), onArrived = std::move(onArrived)] {
+                                            Destroy(flying);
+                                            if (self) onArrived();
+                                        });
+    return renderer;
+}
+
+void ItemButton::OnRestockClicked() {
+    if (hasStock) SetPredictedQuantity(predictedQuantity + 1);
+}
+
+void ItemButton::AddStock(int quantity) {
+    const int before = currentQuantity;
+    SetCurrentQuantity(before + quantity);
+    if (currentQuantity > before) GameEventSystem::Events().restockCount.Invoke({this, currentQuantity - before});
+    if (currentQuantity > 0) MaterialControllerSetDefaultTintAndApply(Color::white);
+}
+
+void ItemButton::ShowPressed(bool pressed) {
+    GetTransform().SetLocalScale(pressed ? GameParameters::Get().itemButtonScaleOnPressed : Vector3(1));
+}
