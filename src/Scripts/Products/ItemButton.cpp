@@ -16,6 +16,8 @@ constexpr int flyingSortingOrder = 600;
 
 }  // namespace
 
+ENGINE_REGISTER(ItemButton);
+
 void ItemButton::Describe(Schema<ItemButton>& schema) {
     schema.Inherit<GameButton>()
         .Field("hasStock", &ItemButton::hasStock)
