@@ -9,7 +9,9 @@ namespace {
 using Engine::LogType;
 
 /// The beginnings of the messages that the game logs as errors although nothing is wrong.
-const std::vector<std::string_view> ordinaryErrors = {};
+const std::vector<std::string_view> ordinaryErrors = {
+    "CookingToLoot was not found",  // from each self-cooker that a raw item is not meant for
+};
 
 bool IsOrdinary(std::string_view message) {
     return std::ranges::any_of(ordinaryErrors, [&](auto known) { return message.starts_with(known); });

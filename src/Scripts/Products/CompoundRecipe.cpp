@@ -43,6 +43,7 @@ CompoundRecipe::AddResult CompoundRecipe::Complete() {
         GameEventSystem::Events().heroMistake.Invoke(last.button);
         return AddResult::Error;
     }
+    result.origin = LootObject::eLootOrigin::compound;
     result.parentButton = last.button;
     result.Execute();
     GameEventSystem::Events().compoundStepFinished.Invoke(last);

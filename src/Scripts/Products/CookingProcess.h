@@ -9,6 +9,7 @@ struct CookingProcess {
     virtual ~CookingProcess() = default;
     virtual const ServiceResult& GetResult() const = 0;
     virtual void SetParentButton(Ref<ItemButton> button) = 0;
+    virtual void SetLootOrigin(LootObject::eLootOrigin /*origin*/) {}
 
     CookingItem cookingItem;
     AssetPtr<Sprite> overrideTransitionSprite;  // flies in place of the raw product's picture
@@ -19,6 +20,7 @@ struct CookingToLoot : CookingProcess {
 
     const ServiceResult& GetResult() const override { return loot; }
     void SetParentButton(Ref<ItemButton> button) override { loot.parentButton = button; }
+    void SetLootOrigin(LootObject::eLootOrigin origin) override { loot.origin = origin; }
 
     LootObject loot;
 };

@@ -75,6 +75,12 @@ void ItemButton::SanityCheck() {
         Engine::Log::Error("ItemButton {} is supposed to have stock but has no max quantity.", Name());
 }
 
+Routine ItemButton::Init() {
+    co_await EndOfFrame();  // for its anchor to give it its own place in the order
+    if (const Ref<SpriteRenderer> own = GetSpriteRenderer(); own && stockRenderer)
+        stockRenderer->SetSortingOrder(own->SortingOrder() + 1);
+}
+
 void ItemButton::OnEnable() {
     {
         auto events = GameEventSystem::Context(this);
@@ -83,8 +89,6 @@ void ItemButton::OnEnable() {
         if (hasStock) events->restock.AddListener(this, &ItemButton::OnRestock);
     }
     SetCurrentQuantity(initialQuantity);
-    if (const Ref<SpriteRenderer> own = GetSpriteRenderer(); own && stockRenderer)
-        stockRenderer->sortingOrder = own->sortingOrder + 1;
     ServiceButton::OnEnable();
 }
 
@@ -109,7 +113,7 @@ Ref<SpriteRenderer> ItemButton::FlyHere(AssetPtr<Sprite> picture, Ref<ItemButton
     GameObject& flying = GameObject::Create("Flying to " + Name());
     SpriteRenderer& renderer = flying.AddComponent<SpriteRenderer>();
     renderer.sprite = std::move(picture);
-    renderer.sortingOrder = flyingSortingOrder;
+    renderer.SetSortingOrder(flyingSortingOrder);
 
     const Vector3 end = GetTransform().Position();
     MoveTransformWithCMR::MoveTransform(flying.GetTransform(), from ? from->GetTransform().Position() : end, end,

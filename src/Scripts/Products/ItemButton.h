@@ -43,6 +43,7 @@ public:
     TimedAnimation workAnimation;
 
 protected:
+    Routine Init() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -38,6 +38,7 @@ void ProductButton::OnWorkFinished(Ref<GameButton> button) {
         Engine::Log::Warning("{} received a finish work event but has no Service to execute", Name());
     } else if (CanHeroWorkOnButton(*Hero::Instance())) {
         loot.parentButton = this;
+        loot.origin = LootObject::eLootOrigin::productButton;
         loot.Execute();
         ConsumeItem();
     }

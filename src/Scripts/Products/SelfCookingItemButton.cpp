@@ -114,6 +114,7 @@ void SelfCookingItemButton::OnWorkFinished(Ref<GameButton> button) {
     }
     if (currentCookingProcess) {
         currentCookingProcess->SetParentButton(this);
+        currentCookingProcess->SetLootOrigin(LootObject::eLootOrigin::productButton);
         currentCookingProcess->GetResult().Execute();
     }
     FinishProcess();

@@ -14,9 +14,7 @@ ENGINE_REGISTER(LootObject);
 ENGINE_REGISTER(Restock);
 
 void LootObject::Describe(Schema<LootObject>& schema) {
-    schema.Field("product", &LootObject::product)
-        .Field("parentButton", &LootObject::parentButton)
-        .Field("origin", &LootObject::origin);
+    schema.Field("product", &LootObject::product);
 }
 
 void LootObject::Execute() const {

@@ -19,6 +19,8 @@ struct ServiceResult : Described {
 
 /// Puts a product on the tray.
 struct LootObject : ServiceResult {
+    enum class eLootOrigin { compound, productButton };
+
     static void Describe(Schema<LootObject>& schema);
 
     LootObject() = default;
@@ -32,9 +34,16 @@ struct LootObject : ServiceResult {
     std::string ToString() const override;
 
     AssetPtr<Product> product;
-    Ref<ItemButton> parentButton;
-    Ref<Transform> origin;  // where it flies from
+    Ref<ItemButton> parentButton;  // which made it, and where it flies from
+    eLootOrigin origin = eLootOrigin::compound;
 };
+
+/// Data gives just the product.
+template <std::derived_from<LootObject> Loot>
+    requires HasSchema<Loot>
+void Read(const DataNode& node, Loot& loot, const ReadContext& context) {
+    Read(node, loot.product, context);
+}
 
 /// Refills item buttons.
 struct Restock : ServiceResult {

@@ -95,7 +95,7 @@ TEST_F(CookingTest, AnItemForABusyOvenIsLostButItsCookerReturns) {
 
 TEST_F(CookingTest, ARecipeCooksWithoutHoldingASlotAndFailsWhileTheOvenIsBusy) {
     OpenKitchen({{"X", "Item", "IngredientButton: {}"}, {"Y", "Item", "IngredientButton: {}"}, oven},
-                "{ steps: [{ button: ../X }, { button: ../Y }], resultType: cook, cookResult: dough }");
+                "{ steps: [{ button: /X }, { button: /Y }], resultType: cook, cookResult: dough }");
     Record({"selfCookingStarted", "heroMistake"});
     TapOn({"X", "Y", "X", "Y"});
     EXPECT_EQ(OnTray(), "");
@@ -109,7 +109,7 @@ TEST_F(CookingTest, ABatchRestocksAShelf) {
     OpenKitchen({dough,
                  {"Oven", "SelfCooker",
                   "SelfCookingItemButton: { resultType: restock, selfCookingDuration: 0, cookingToRestockItems: "
-                  "[{ cookingItem: dough, restock: { itemButtons: [../Buns], quantity: 3 } }] }"},
+                  "[{ cookingItem: dough, restock: { itemButtons: [/Buns], quantity: 3 } }] }"},
                  {"Buns", "Item", "ProductButton: { loot: bun, " + Stock(0, 4) + " }"}});
     Bake();
     Fetch({"Oven"});

@@ -10,7 +10,7 @@ protected:
     static std::string Recipe(std::string_view steps, std::string_view product) {
         std::string text = "{ steps: [";
         for (const char step : steps)
-            text += fmt::format("{{ button: ../{}, balloonSprite: Locations/CheckIn/Art/Icons/seat }}, ", step);
+            text += fmt::format("{{ button: /{}, balloonSprite: Locations/CheckIn/Art/Icons/seat }}, ", step);
         return fmt::format("{}], lootResult: {} }}, ", text, product);
     }
 
@@ -19,7 +19,7 @@ protected:
                      {"Y", "Item", "IngredientButton: { " + Stock(stockOfY, 5) + " }"},
                      {"Z", "Item", "IngredientButton: {}"},
                      water,
-                     {"Crate", "Restock", "RestockButton: { restock: { itemButtons: [../Y] } }"}},
+                     {"Crate", "Restock", "RestockButton: { restock: { itemButtons: [/Y] } }"}},
                     recipes, tuning);
     }
 };

@@ -12,7 +12,7 @@ protected:
     }
 
     static Item Crate(std::string_view fields) {
-        return {"Crate", "Restock", fmt::format("RestockButton: {{ restock: {{ itemButtons: [../Tea], {} }} }}", fields)};
+        return {"Crate", "Restock", fmt::format("RestockButton: {{ restock: {{ itemButtons: [/Tea], {} }} }}", fields)};
     }
 };
 
@@ -27,7 +27,7 @@ TEST_F(StockTest, TapsReserveOnlyWhatWillBeInStock) {
     EXPECT_EQ(OnTray(), "tea tea");
     EXPECT_THAT(heard, ElementsAre("heroMistake"));
     EXPECT_EQ(Get<SpriteRenderer>("Tea/Stock").sprite->Name(), "stock0");
-    EXPECT_GT(Get<SpriteRenderer>("Tea/Stock").sortingOrder, Get<SpriteRenderer>("Tea").sortingOrder);
+    EXPECT_GT(Get<SpriteRenderer>("Tea/Stock").SortingOrder(), Get<SpriteRenderer>("Tea").SortingOrder());
 }
 
 TEST_F(StockTest, AFullTrayRefusesAndReleasesTheReservationsBeyondIt) {
