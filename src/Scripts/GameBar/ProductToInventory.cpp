@@ -14,7 +14,8 @@ void ProductToInventory::Describe(Schema<ProductToInventory>& schema) {
     schema.Field("productImage", &ProductToInventory::productImage);
 }
 
-void ProductToInventory::InitWithSprite(AssetPtr<Sprite> sprite, Vector2 screenStart, Ref<TrayItemUI> target) {
+void ProductToInventory::InitWithSprite(AssetPtr<Sprite> sprite, Vector2 screenStart,
+                                        Ref<TrayItemUI> target) {
     SetSprite(std::move(sprite));
     trayItem = target;
     GameEventSystem::Events().onClearLevel.AddListener(this, &ProductToInventory::Vanish, this);

@@ -48,7 +48,8 @@ void TrayItemUI::OnClick() {
     GameEventSystem::Events().productDestroyedInInventory.Invoke(mySlot);
     mySlot->Empty(true);
     StartRoutine(PlayRemoval(tappedAt));
-    Kvo::SFXSingletonPlayer::StaticPlay(GameParameters::Get().removeItemFromTraySFX, GameParameters::Get().trayAMG);
+    Kvo::SFXSingletonPlayer::StaticPlay(GameParameters::Get().removeItemFromTraySFX,
+                                        GameParameters::Get().trayAMG);
 }
 
 void TrayItemUI::UpdateProductImage() {
@@ -62,7 +63,8 @@ void TrayItemUI::UpdateProductImage() {
 
 void TrayItemUI::FlyingProductArrivedOnTray() {
     fullSlotColor = Color::white;
-    Kvo::SFXSingletonPlayer::StaticPlay(GameParameters::Get().itemArrivedOnTraySFX, GameParameters::Get().trayAMG);
+    Kvo::SFXSingletonPlayer::StaticPlay(GameParameters::Get().itemArrivedOnTraySFX,
+                                        GameParameters::Get().trayAMG);
     TrayUI::Instance()->LootBounce();
     UpdateProductImage();
     GameEventSystem::Events().productArrivedInInventory.Invoke(this);

@@ -45,18 +45,22 @@ float TrayUI::trayItemUIactualHeight() {
 }
 
 Vector2 TrayUI::TopOfTray() const {
-    return Global<Statics>().firstSlotLocalPosition + Vector2(trayItemUIactualHeight() * static_cast<float>(size), 0);
+    return Global<Statics>().firstSlotLocalPosition +
+           Vector2(trayItemUIactualHeight() * static_cast<float>(size), 0);
 }
 
 Ref<TrayItemUI> TrayUI::GetTrayItemUIFromSlot(const std::shared_ptr<InventorySlot>& slot) const {
-    const auto found = std::ranges::find_if(trayItems, [&](Ref<TrayItemUI> item) { return item->GetSlot() == slot; });
+    const auto found =
+        std::ranges::find_if(trayItems, [&](Ref<TrayItemUI> item) { return item->GetSlot() == slot; });
     return found == trayItems.end() ? nullptr : *found;
 }
 
 void TrayUI::AnimateProductToTray(const Product& product, Vector3 worldPosition, Ref<TrayItemUI> trayItem) {
-    const Ref<ProductToInventory> flying = Instantiate(*productToInventoryTemplate, GUICanvas->GetTransform());
+    const Ref<ProductToInventory> flying =
+        Instantiate(*productToInventoryTemplate, GUICanvas->GetTransform());
     flying->InitWithSprite(product.sprite, WorldToScreenPoint(worldPosition, Camera::Main()), trayItem);
-    Kvo::SFXSingletonPlayer::StaticPlay(GameParameters::Get().flyingProductSFX, GameParameters::Get().trayAMG);
+    Kvo::SFXSingletonPlayer::StaticPlay(GameParameters::Get().flyingProductSFX,
+                                        GameParameters::Get().trayAMG);
 }
 
 void TrayUI::MoveTrayItemsDown(int fromIndex, bool withAnimation) {
@@ -95,7 +99,8 @@ void TrayUI::InitWithInventory(const std::shared_ptr<Inventory>& inventory) {
     creation.Stop();
     trayItems.clear();
     DestroyImmediate(itemsContainer);
-    while (trayItemBGParent->ChildCount() > 0) DestroyImmediate(trayItemBGParent->GetChild(0).GetGameObject());
+    while (trayItemBGParent->ChildCount() > 0)
+        DestroyImmediate(trayItemBGParent->GetChild(0).GetGameObject());
 
     size = inventory->GetSize();
     for (int i = 0; i < size; ++i) Instantiate(*trayItemBGTemplate, trayItemBGParent);
@@ -106,12 +111,15 @@ Routine TrayUI::CreateItems(std::shared_ptr<Inventory> inventory) {
     co_await EndOfFrame();  // for the backgrounds to be laid out
 
     itemsContainer = GameObject::CreateRect("itemsContainer", trayItemBGParent->Parent());
+    itemsContainer->AddComponent<LayoutElement>().ignoreLayout = true;
     RectTransform& container = *itemsContainer->GetComponent<RectTransform>();
     container.SetAnchorMin(trayItemBGParent->AnchorMin());
     container.SetAnchorMax(trayItemBGParent->AnchorMax());
     container.SetAnchoredPosition(trayItemBGParent->AnchoredPosition());
 
-    const auto placeOf = [&](int index) { return Vector2(trayItemBGParent->GetChild(index).LocalPosition()); };
+    const auto placeOf = [&](int index) {
+        return Vector2(trayItemBGParent->GetChild(index).LocalPosition());
+    };
     if (size >= 1) Global<Statics>().firstSlotLocalPosition = placeOf(0);
     if (size >= 2) Global<Statics>().trayItemUIactualHeight = placeOf(1).x - placeOf(0).x;
 

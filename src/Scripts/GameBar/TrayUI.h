@@ -11,7 +11,7 @@ class ProductToInventory;
 namespace Engine {
 class Animator;
 class Canvas;
-}
+}  // namespace Engine
 
 /// Shows the heroine's tray: one view for each of its slots, kept in the same order. It is a stack that lies
 /// on its side, with its bottom on the left; the views that are not in use wait just beyond its top.

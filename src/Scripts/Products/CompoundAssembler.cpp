@@ -24,7 +24,8 @@ const CompoundRecipe* CompoundAssembler::GetRecipeThatLoots(const AssetPtr<Produ
     return nullptr;
 }
 
-std::vector<Ref<IngredientButton>> CompoundAssembler::GetRequiredIngredientButtonsToLoot(const AssetPtr<Product>& product) const {
+std::vector<Ref<IngredientButton>> CompoundAssembler::GetRequiredIngredientButtonsToLoot(
+    const AssetPtr<Product>& product) const {
     std::vector<Ref<IngredientButton>> buttons;
     if (const CompoundRecipe* recipe = GetRecipeThatLoots(product)) {
         for (const CompoundRecipeStep& step : recipe->steps) buttons.push_back(step.button);
@@ -34,7 +35,8 @@ std::vector<Ref<IngredientButton>> CompoundAssembler::GetRequiredIngredientButto
 
 AssetPtr<Product> CompoundAssembler::GetLootProductOf(Ref<IngredientButton> button) const {
     for (const CompoundRecipe& recipe : recipes) {
-        if (std::ranges::count(recipe.steps, button, &CompoundRecipeStep::button) > 0) return recipe.lootResult.product;
+        if (std::ranges::count(recipe.steps, button, &CompoundRecipeStep::button) > 0)
+            return recipe.lootResult.product;
     }
     return nullptr;
 }
@@ -81,9 +83,11 @@ void CompoundAssembler::OnIngredientClicked(Ref<IngredientButton> button) {
     if (!button->IsAvailable()) return Engine::Log::Info("Is not available");
     if (!IsForMe(button)) return Engine::Log::Info("Is not for me");
 
-    std::shared_ptr<PredictedCompound> prediction = predictedCompounds.empty() ? nullptr : predictedCompounds.back();
+    std::shared_ptr<PredictedCompound> prediction =
+        predictedCompounds.empty() ? nullptr : predictedCompounds.back();
     if (!prediction || !prediction->WillContinueWith(button)) {
-        if (predictedCompounds.size() == 1 && prediction->IsAwaiting()) ClearWorkCompound(StepResult::interrupted);
+        if (predictedCompounds.size() == 1 && prediction->IsAwaiting())
+            ClearWorkCompound(StepResult::interrupted);
         prediction = std::make_shared<PredictedCompound>(*this, fmt::format("Prediction_{}", debugCount++));
         predictedCompounds.push_back(prediction);
     }
@@ -132,7 +136,8 @@ void CompoundAssembler::OnHeroMistake(Ref<GameButton> button) {
     if (!ingredient) return;
 
     // A dish whose every ingredient has run out is never worked on, and would keep its slot for good.
-    if (!currentWorkCompound && !predictedCompounds.empty() && predictedCompounds.front()->EndsWith(ingredient))
+    if (!currentWorkCompound && !predictedCompounds.empty() &&
+        predictedCompounds.front()->EndsWith(ingredient))
         currentWorkCompound = predictedCompounds.front();
     ClearWorkCompound(StepResult::interrupted);
 }

@@ -20,7 +20,8 @@ public:
     /// The last of those that put the product on the tray, if any does.
     const CompoundRecipe* GetRecipeThatLoots(const AssetPtr<Product>& product) const;
     bool CanLoot(const AssetPtr<Product>& product) const { return GetRecipeThatLoots(product) != nullptr; }
-    std::vector<Ref<IngredientButton>> GetRequiredIngredientButtonsToLoot(const AssetPtr<Product>& product) const;
+    std::vector<Ref<IngredientButton>> GetRequiredIngredientButtonsToLoot(
+        const AssetPtr<Product>& product) const;
 
     /// What the first recipe that uses the button puts on the tray.
     AssetPtr<Product> GetLootProductOf(Ref<IngredientButton> button) const;
@@ -45,7 +46,7 @@ private:
     void ClearWorkCompound(StepResult result);
 
     int debugCount = 0;
-    std::vector<Ref<IngredientButton>> myButtons;                        // joined by those that the recipes name
+    std::vector<Ref<IngredientButton>> myButtons;  // joined by those that the recipes name
     std::vector<std::shared_ptr<PredictedCompound>> predictedCompounds;  // oldest first
     std::shared_ptr<PredictedCompound> currentWorkCompound;              // what her last work belonged to
 };

@@ -6,7 +6,8 @@
 using Kvo::GameEventSystem;
 
 void CompoundRecipeStep::Describe(Schema<CompoundRecipeStep>& schema) {
-    schema.Field("button", &CompoundRecipeStep::button).Field("balloonSprite", &CompoundRecipeStep::balloonSprite);
+    schema.Field("button", &CompoundRecipeStep::button)
+        .Field("balloonSprite", &CompoundRecipeStep::balloonSprite);
 }
 
 void CompoundRecipe::Describe(Schema<CompoundRecipe>& schema) {

@@ -34,8 +34,12 @@ struct CompoundRecipe {
     bool OwnStep(const Step& step) const;
     bool IsLastStep(int index) const { return index == Length() - 1; }
     bool IsOnLastStep() const { return IsLastStep(currentStep); }
-    bool ExpectingIngredient(Ref<IngredientButton> button, int index) const { return GetStep(index).button == button; }
-    bool ExpectingIngredient(Ref<IngredientButton> button) const { return ExpectingIngredient(button, currentStep); }
+    bool ExpectingIngredient(Ref<IngredientButton> button, int index) const {
+        return GetStep(index).button == button;
+    }
+    bool ExpectingIngredient(Ref<IngredientButton> button) const {
+        return ExpectingIngredient(button, currentStep);
+    }
 
     /// The heroine has worked on the button. The last step executes the result, or else is her mistake.
     AddResult AddIngredient(Ref<IngredientButton> button);

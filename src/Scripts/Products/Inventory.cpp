@@ -56,7 +56,8 @@ int Inventory::CountFullSlots() const {
 }
 
 bool Inventory::ContainsReservationFor(const AssetPtr<Product>& product) const {
-    return std::ranges::any_of(UsableSlots(), [&](const SlotPtr& slot) { return slot->IsReservedFor(product); });
+    return std::ranges::any_of(UsableSlots(),
+                               [&](const SlotPtr& slot) { return slot->IsReservedFor(product); });
 }
 
 bool Inventory::HasRoomFor(const AssetPtr<Product>& product) const {
@@ -118,7 +119,8 @@ void Inventory::OnProductRemoved(const SlotPtr& slot) {
 
 void Inventory::OnProductConsumed(const AssetPtr<Product>& product) {
     if (!product) return;
-    const auto found = std::ranges::find_if(inventorySlots, [&](const SlotPtr& slot) { return slot->Holds(product); });
+    const auto found =
+        std::ranges::find_if(inventorySlots, [&](const SlotPtr& slot) { return slot->Holds(product); });
     if (found != inventorySlots.end()) return (*found)->Empty(false);
     Log::Error("Trying to delete a product that is not present in the Inventory ({}).", product->Name());
 }

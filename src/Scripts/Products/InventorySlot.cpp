@@ -52,7 +52,8 @@ bool InventorySlot::Reserve(std::shared_ptr<SlotReservation> newReservation) {
 void InventorySlot::Empty(bool animate) {
     Clear();
     auto& events = GameEventSystem::Events();
-    auto& removed = animate ? events.productRemovedFromInventoryWithAnimation : events.productRemovedFromInventory;
+    auto& removed =
+        animate ? events.productRemovedFromInventoryWithAnimation : events.productRemovedFromInventory;
     removed.Invoke(shared_from_this());
 }
 

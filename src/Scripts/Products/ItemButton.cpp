@@ -102,26 +102,27 @@ void ItemButton::OnRestock(const Restock& restock) {
     Kvo::SFXSingletonPlayer::StaticPlay(GameParameters::Get().flyingProductSFX, audioMixerGroup);
 
     const Ref<RestockButton> crate = restock.parentButton.As<RestockButton>();
-    const int duration = crate ? crate->movingSpriteTransitionDuration : RestockButton::defaultTransitionDuration;
+    const int duration =
+        crate ? crate->movingSpriteTransitionDuration : RestockButton::defaultTransitionDuration;
     const Ref<SpriteRenderer> copy = FlyHere(GetSprite(), restock.parentButton, duration, 1,
                                              [this, quantity = restock.quantity] { AddStock(quantity); });
     if (crate) copy->color = crate->movingSpriteColor;
 }
 
-Ref<SpriteRenderer> ItemButton::FlyHere(AssetPtr<Sprite> picture, Ref<ItemButton> from, int duration, float arch,
-                                        std::function<void()> onArrived) {
+Ref<SpriteRenderer> ItemButton::FlyHere(AssetPtr<Sprite> picture, Ref<ItemButton> from, int duration,
+                                        float arch, std::function<void()> onArrived) {
     GameObject& flying = GameObject::Create("Flying to " + Name());
     SpriteRenderer& renderer = flying.AddComponent<SpriteRenderer>();
     renderer.sprite = std::move(picture);
     renderer.SetSortingOrder(flyingSortingOrder);
 
     const Vector3 end = GetTransform().Position();
-    MoveTransformWithCMR::MoveTransform(flying.GetTransform(), from ? from->GetTransform().Position() : end, end,
-                                        duration, arch,
-                                        [self = Ref(this), flying = Ref(&flying), onArrived = std::move(onArrived)] {
-                                            Destroy(flying);
-                                            if (self) onArrived();
-                                        });
+    MoveTransformWithCMR::MoveTransform(
+        flying.GetTransform(), from ? from->GetTransform().Position() : end, end, duration, arch,
+        [self = Ref(this), flying = Ref(&flying), onArrived = std::move(onArrived)] {
+            Destroy(flying);
+            if (self) onArrived();
+        });
     return renderer;
 }
 
@@ -132,7 +133,8 @@ void ItemButton::OnRestockClicked() {
 void ItemButton::AddStock(int quantity) {
     const int before = currentQuantity;
     SetCurrentQuantity(before + quantity);
-    if (currentQuantity > before) GameEventSystem::Events().restockCount.Invoke({this, currentQuantity - before});
+    if (currentQuantity > before)
+        GameEventSystem::Events().restockCount.Invoke({this, currentQuantity - before});
     if (currentQuantity > 0) MaterialControllerSetDefaultTintAndApply(Color::white);
 }
 

@@ -29,8 +29,9 @@ bool PredictedCompound::EndsWith(Ref<IngredientButton> button) const {
 
 void PredictedCompound::ContinueRecipePredictionWith(Ref<IngredientButton> button) {
     Log::Info("Continue prediction with {}", button->Name());
-    std::erase_if(acceptableRecipes,
-                  [&](const CompoundRecipe* recipe) { return !recipe->ExpectingIngredient(button, predictionStep); });
+    std::erase_if(acceptableRecipes, [&](const CompoundRecipe* recipe) {
+        return !recipe->ExpectingIngredient(button, predictionStep);
+    });
     if (acceptableRecipes.empty()) return ClearReservation();
     UpdateReservation();
     button->PreConsumeItem();
@@ -63,7 +64,8 @@ PredictedCompound::StepResult PredictedCompound::WorkOnPredictedCompound(Ref<Ing
     }
     if (result != StepResult::nextstep) return result;
     button->ConsumeItem();
-    return predictionStep == acceptableRecipes.back()->currentStep ? StepResult::awaiting : StepResult::nextstep;
+    return predictionStep == acceptableRecipes.back()->currentStep ? StepResult::awaiting
+                                                                   : StepResult::nextstep;
 }
 
 void PredictedCompound::ClearReservation() {
@@ -88,8 +90,9 @@ void PredictedCompound::GiveBackPredictedStock() const {
 }
 
 std::string PredictedCompound::ToString() const {
-    return fmt::format("--{}--\n[Acceptable :{}]\n[Predicted step :{}]\n[Workstep :{}]", name, acceptableRecipes.size(),
-                       predictionStep, acceptableRecipes.empty() ? "No recipe" : std::to_string(WorkStep()));
+    return fmt::format("--{}--\n[Acceptable :{}]\n[Predicted step :{}]\n[Workstep :{}]", name,
+                       acceptableRecipes.size(), predictionStep,
+                       acceptableRecipes.empty() ? "No recipe" : std::to_string(WorkStep()));
 }
 
 void PredictedCompound::UpdateReservation() {

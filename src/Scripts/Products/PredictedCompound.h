@@ -12,7 +12,14 @@ class CompoundAssembler;
 /// that it can still be. From the first, it holds a place on the tray.
 class PredictedCompound {
 public:
-    enum class predictionCompoundStepResult { notExpected, completed, awaiting, interrupted, nextstep, inprogress };
+    enum class predictionCompoundStepResult {
+        notExpected,
+        completed,
+        awaiting,
+        interrupted,
+        nextstep,
+        inprogress
+    };
     using StepResult = predictionCompoundStepResult;
 
     /// Begins with all of the assembler's recipes, which must outlive it.
@@ -23,7 +30,9 @@ public:
 
     /// Whether she has begun, and has done every step that was tapped.
     bool IsAwaiting() const { return WorkStep() > 0 && WorkStep() == predictionStep; }
-    bool IsFullyPredicted() const { return !acceptableRecipes.empty() && predictionStep >= FirstRecipe().Length(); }
+    bool IsFullyPredicted() const {
+        return !acceptableRecipes.empty() && predictionStep >= FirstRecipe().Length();
+    }
     bool WillContinueWith(Ref<IngredientButton> button) const;
     bool EndsWith(Ref<IngredientButton> button) const;
 

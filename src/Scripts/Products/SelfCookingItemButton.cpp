@@ -52,7 +52,8 @@ const CookingToLoot* SelfCookingItemButton::GetCookingToLoot(const AssetPtr<Prod
 }
 
 bool SelfCookingItemButton::CanHeroWorkOnButton(Hero& /*hero*/) {
-    if (IsAvailable() && (!currentCookingProcess || currentCookingProcess->GetResult().CanExecute())) return true;
+    if (IsAvailable() && (!currentCookingProcess || currentCookingProcess->GetResult().CanExecute()))
+        return true;
     if (stage == Stage::Ready || stage == Stage::Claimed) BecomeReady();
     return false;
 }
@@ -99,7 +100,8 @@ void SelfCookingItemButton::Awake() {
 void SelfCookingItemButton::OnEnable() {
     stage = Stage::Idle;
     currentCookingProcess = nullptr;
-    GameEventSystem::Events().cookingItemReady.AddListener(this, &SelfCookingItemButton::OnCookingItemReady, this);
+    GameEventSystem::Events().cookingItemReady.AddListener(this, &SelfCookingItemButton::OnCookingItemReady,
+                                                           this);
     ItemButton::OnEnable();
     if (!hasStock || initialQuantity <= 0) ShowButton(false);
 }
@@ -136,8 +138,8 @@ void SelfCookingItemButton::OnCookingItemReady(const LootObject& item) {
     ShowButton(false);
     SetAnimationIndex(-1);
     const AssetPtr<Sprite>& picture = currentCookingProcess->overrideTransitionSprite;
-    FlyHere(picture ? picture : item.product->sprite, item.parentButton, transitionDuration, transitionUpFactor,
-            [this, index] { StartSelfCooking(index); });
+    FlyHere(picture ? picture : item.product->sprite, item.parentButton, transitionDuration,
+            transitionUpFactor, [this, index] { StartSelfCooking(index); });
 }
 
 int SelfCookingItemButton::ProcessIndex(const AssetPtr<Product>& raw) const {
@@ -178,7 +180,8 @@ Routine SelfCookingItemButton::Cook() {
             animator->SetTrigger("cooking");
             for (int i = 0; i < framesToWaitForClip && !animator->CurrentClip(); ++i) co_await NextFrame();
             if (const auto clip = animator->CurrentClip(); clip && clip->Length() > 0)
-                animator->SetFloat("cookingDuration", clip->Length() * 1000 / static_cast<float>(selfCookingDuration));
+                animator->SetFloat("cookingDuration",
+                                   clip->Length() * 1000 / static_cast<float>(selfCookingDuration));
         }
         co_await WaitForDurationInLevel(selfCookingDuration);
     }

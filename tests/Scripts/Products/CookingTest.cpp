@@ -17,8 +17,9 @@ protected:
     }
 
     const Item dough{"Dough", "Cooker", "CookerButton: { cookingItem: dough }"};
-    const Item oven{"Oven", "SelfCooker",
-                    "SelfCookingItemButton: { decays: true, cookingToLootItems: [{ cookingItem: dough, loot: bun }] }"};
+    const Item oven{
+        "Oven", "SelfCooker",
+        "SelfCookingItemButton: { decays: true, cookingToLootItems: [{ cookingItem: dough, loot: bun }] }"};
 };
 
 TEST_F(CookingTest, WhatIsPickedUpInTimeGoesToTheTrayAndTheCookerReturns) {
@@ -106,11 +107,12 @@ TEST_F(CookingTest, ARecipeCooksWithoutHoldingASlotAndFailsWhileTheOvenIsBusy) {
 }
 
 TEST_F(CookingTest, ABatchRestocksAShelf) {
-    OpenKitchen({dough,
-                 {"Oven", "SelfCooker",
-                  "SelfCookingItemButton: { resultType: restock, selfCookingDuration: 0, cookingToRestockItems: "
-                  "[{ cookingItem: dough, restock: { itemButtons: [/Buns], quantity: 3 } }] }"},
-                 {"Buns", "Item", "ProductButton: { loot: bun, " + Stock(0, 4) + " }"}});
+    OpenKitchen(
+        {dough,
+         {"Oven", "SelfCooker",
+          "SelfCookingItemButton: { resultType: restock, selfCookingDuration: 0, cookingToRestockItems: "
+          "[{ cookingItem: dough, restock: { itemButtons: [/Buns], quantity: 3 } }] }"},
+         {"Buns", "Item", "ProductButton: { loot: bun, " + Stock(0, 4) + " }"}});
     Bake();
     Fetch({"Oven"});
     StepUntilEvent("restockCount");

@@ -2,9 +2,13 @@
 
 #include <fmt/ranges.h>
 
-void KitchenTest::OpenKitchen(const std::vector<Item>& items, std::string_view recipes, std::string_view tuning) {
-    for (const auto& [product, icon] : {std::pair{"tea", "passport"}, {"soup", "stamp"}, {"dough", "suitcase"},
-                                        {"bun", "luggageTag"}, {"water", "water"}}) {
+void KitchenTest::OpenKitchen(const std::vector<Item>& items, std::string_view recipes,
+                              std::string_view tuning) {
+    for (const auto& [product, icon] : {std::pair{"tea", "passport"},
+                                        {"soup", "stamp"},
+                                        {"dough", "suitcase"},
+                                        {"bun", "luggageTag"},
+                                        {"water", "water"}}) {
         Write(fmt::format("{}.yaml", product),
               fmt::format("{{ type: Product, sprite: Locations/CheckIn/Art/Icons/{} }}", icon));
     }
@@ -12,18 +16,21 @@ void KitchenTest::OpenKitchen(const std::vector<Item>& items, std::string_view r
 - {{ name: Ground, NavMeshSurface: , NavmeshGround: , ProjectedNavmesh: {{ vertices: [[-9, 1], [9, 1], [9, 7], [-9, 7]] }} }}
 - {{ name: Tilda, template: People/Tilda, Hero: {{}}, position: [0, 5] }}
 - {{ name: Assembler, CompoundAssembler: {{ recipes: [{}] }} }}
-)", recipes);
+)",
+                                    recipes);
     for (int x = -4; const Item& item : items) {
-        floor += fmt::format("- {{ name: {}, template: Products/{}, position: [{}, 3], {},\n"
-                             "    SpriteRenderer: {{ sprite: Locations/CheckIn/Art/Furniture/waterStand }} }}\n",
-                             item.name, item.kind, x, item.component);
+        floor += fmt::format(
+            "- {{ name: {}, template: Products/{}, position: [{}, 3], {},\n"
+            "    SpriteRenderer: {{ sprite: Locations/CheckIn/Art/Furniture/waterStand }} }}\n",
+            item.name, item.kind, x, item.component);
         x += 2;
     }
     Write("Floor.scene.yaml", floor);
     Write("Shift.yaml", fmt::format("{{ extends: Levels/Shift, {} }}", tuning));
     Write("Kitchen.yaml", "{ type: Location, commonScenes: [Levels/Level, Floor], levels: [Shift] }");
     Write("Map.yaml", "{ type: Location, isGameplayLocation: false }");
-    Write("LevelsManifest.yaml", "{ type: LevelsManifest, startScene: Start, firstLocation: Map, locations: [Map, Kitchen] }");
+    Write("LevelsManifest.yaml",
+          "{ type: LevelsManifest, startScene: Start, firstLocation: Map, locations: [Map, Kitchen] }");
     Write("Start.scene.yaml", R"(
         - template: Audio/AudioManagers
         - template: Interface/Loading/LoadingCanvas

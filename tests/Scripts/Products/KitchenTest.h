@@ -18,7 +18,8 @@ protected:
     };
 
     /// Returns once the shift has begun.
-    void OpenKitchen(const std::vector<Item>& items, std::string_view recipes = "", std::string_view tuning = "");
+    void OpenKitchen(const std::vector<Item>& items, std::string_view recipes = "",
+                     std::string_view tuning = "");
 
     /// Taps each of the buttons, faster than the heroine can follow.
     void TapOn(std::initializer_list<std::string_view> buttons);

@@ -38,8 +38,8 @@ TEST_F(RecipeTest, TapsChooseAmongRecipesThatShareAFirstStepAheadOfTheHeroine) {
     EXPECT_EQ(OnTray(), "tea soup");
     EXPECT_EQ(StockOf("X"), 1);
     EXPECT_EQ(StockOf("Y"), 1);
-    EXPECT_THAT(heard, ElementsAre("compoundFirstStep", "compoundStepFinished", "compoundFirstStep", "compoundStep",
-                                   "compoundStepFinished"));
+    EXPECT_THAT(heard, ElementsAre("compoundFirstStep", "compoundStepFinished", "compoundFirstStep",
+                                   "compoundStep", "compoundStepFinished"));
 }
 
 TEST_F(RecipeTest, AWrongFirstIngredientIsAMistake) {

@@ -12,7 +12,8 @@ protected:
     }
 
     static Item Crate(std::string_view fields) {
-        return {"Crate", "Restock", fmt::format("RestockButton: {{ restock: {{ itemButtons: [/Tea], {} }} }}", fields)};
+        return {"Crate", "Restock",
+                fmt::format("RestockButton: {{ restock: {{ itemButtons: [/Tea], {} }} }}", fields)};
     }
 };
 
@@ -53,7 +54,8 @@ TEST_F(StockTest, ServingClosesTheTrayUpAndMakesRoomForAWaitingReservation) {
     LetHerFinish();
     EXPECT_EQ(OnTray(), "water tea");
     Serve("soup");
-    EXPECT_THAT(TakeErrors(), ElementsAre("Trying to delete a product that is not present in the Inventory (soup)."));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Trying to delete a product that is not present in the Inventory (soup)."));
 }
 
 TEST_F(StockTest, AFullTrayReleasesOneRunOfReservations) {

@@ -8,13 +8,18 @@ namespace {
 
 class TrayDisplayTest : public KitchenTest {
 protected:
-    static TrayItemUI& View(int slot) { return *TrayUI::Instance()->GetTrayItemUIFromSlot(Tray().GetSlotAt(slot)); }
-    static Image& Picture(int slot) { return *View(slot).GetTransform().Find("Product")->GetComponent<Image>(); }
+    static TrayItemUI& View(int slot) {
+        return *TrayUI::Instance()->GetTrayItemUIFromSlot(Tray().GetSlotAt(slot));
+    }
+    static Image& Picture(int slot) {
+        return *View(slot).GetTransform().Find("Product")->GetComponent<Image>();
+    }
     static Vector2 PlaceOf(int slot) { return ScreenCenter(*View(slot).GetComponent<RectTransform>()); }
 
     static void ExpectViewsOnTheirDishes() {
         for (int i = 0; i < Tray().GetSize(); ++i) {
-            const Vector2 dish = ScreenCenter(*Get<Transform>("Dishes").GetChild(i).GetComponent<RectTransform>());
+            const Vector2 dish =
+                ScreenCenter(*Get<Transform>("Dishes").GetChild(i).GetComponent<RectTransform>());
             EXPECT_LT(distance(PlaceOf(i), dish), 0.1f) << "slot " << i;
             EXPECT_TRUE(Picture(i).IsEnabled());
         }
@@ -45,7 +50,8 @@ TEST_F(TrayDisplayTest, ATapThrowsAProductAwayAndTheRestFollowAfterAPause) {
     const Vector2 first = PlaceOf(0);
     Tap(first);
     EXPECT_EQ(OnTray(), "water water");
-    EXPECT_THAT(heard, ElementsAre("productDestroyedInInventory", "productRemovedFromInventoryWithAnimation"));
+    EXPECT_THAT(heard,
+                ElementsAre("productDestroyedInInventory", "productRemovedFromInventoryWithAnimation"));
 
     StepSeconds(1.1f);
     EXPECT_NEAR(PlaceOf(0).x, first.x + 70, 0.1f);
