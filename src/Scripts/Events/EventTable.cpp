@@ -3,7 +3,7 @@
 #include "Framework/EventSystem/EventHolderHelper.h"
 #include "Framework/PopupManager/PopupBaseWindow.h"
 #include "Framework/Utils/CameraShaker.h"
-#include "Scripts/Characters/Customer/CustomerParameters.h"
+#include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/GameBar/TrayItemUI.h"
 #include "Scripts/Levels/Location.h"

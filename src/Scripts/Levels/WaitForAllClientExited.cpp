@@ -1,7 +1,7 @@
 #include "Scripts/Levels/WaitForAllClientExited.h"
 
 #include "Framework/EventSystem/GameEventSystem.h"
-#include "Scripts/Characters/Customer/CustomerParameters.h"
+#include "Scripts/Characters/Customer/PersistentCustomer.h"
 
 using Kvo::GameEventSystem;
 
@@ -20,7 +20,6 @@ WaitForAllClientExited::~WaitForAllClientExited() {
 }
 
 void WaitForAllClientExited::OnCustomerExit(Ref<Customer> customer) {
-    // TODO(floor): a PersistentCustomer counts as persistent too.
-    --(customer ? normalClientCount : persistentClientCount);
+    --(customer && !customer.As<PersistentCustomer>() ? normalClientCount : persistentClientCount);
     if (!KeepWaiting()) GameEventSystem::UnregisterFromAllEvents(this);
 }

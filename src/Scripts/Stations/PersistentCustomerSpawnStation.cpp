@@ -1,5 +1,3 @@
-// TODO(floor): drop this test once there are persistent customers.
-#if __has_include("Scripts/Characters/Customer/PersistentCustomer.h")
 #include "Scripts/Stations/PersistentCustomerSpawnStation.h"
 
 #include "Framework/EventSystem/GameEventSystem.h"
@@ -56,4 +54,3 @@ void PersistentCustomerSpawnStation::OnIntroStarted() {
     customer->GetTransform().SetPosition(home);
     customer->SetLookAt(home + customerPoints.WorldDirection(), false);
 }
-#endif

@@ -15,9 +15,6 @@ private:
     void OnMistake() override;
 };
 
-// TODO(floor): CustomerMoveToState, with the customer. It overrides begin, update, OnStartMoving and Arrived;
-// the key and the failed path are taken care of, and Destination().As<Station>() tells of a station.
-
 class DeliveryManMoveToState : public MoveToState {
     void Arrived() override;
 };
