@@ -33,9 +33,7 @@ void CheckoutStation::Describe(Schema<CheckoutStation>& schema) {
         .Field("checkoutComboMessagesPoint", &Self::checkoutComboMessagesPoint)
         .Field("luggagePoints", &Self::luggagePoints)
         .Field("onCustomerCheckoutSFX", &Self::onCustomerCheckoutSFX)
-        .Method("OnPointerEnterCustomerPoint", &Self::OnPointerEnterCustomerPoint)
-        .Method("OnPointerExitCustomerPoint", &Self::OnPointerExitCustomerPoint)
-        .Method("OnPointerClickCustomerPoint", &Self::OnPointerClickCustomerPoint);
+        .Field("spotPointables", &Self::spotPointables);
 }
 
 Ref<CheckoutStation> CheckoutStation::Instance() {
@@ -135,8 +133,15 @@ void CheckoutStation::BuildLine() {
         spot->AnchorPoint = customerPoints[i];
         if (i > 0) spot->nextSpot = customerSpots.back();
         if (i < std::ssize(luggagePoints)) spot->luggagePoint = luggagePoints[i];
+        if (i < std::ssize(spotPointables)) BindPointable(*spotPointables[i], i);
         customerSpots.push_back(spot);
     }
+}
+
+void CheckoutStation::BindPointable(Kvo::Pointable& hitbox, int spot) {
+    hitbox.OnPointerEnter.AddListener(this, [this, spot] { OnPointerEnterCustomerPoint(spot); });
+    hitbox.OnPointerExit.AddListener(this, [this, spot] { OnPointerExitCustomerPoint(spot); });
+    hitbox.OnPointerClicked.AddListener(this, [this, spot] { OnPointerClickCustomerPoint(spot); });
 }
 
 void CheckoutStation::PlayCheckoutSFX() {

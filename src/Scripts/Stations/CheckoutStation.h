@@ -51,7 +51,7 @@ public:
     /// Closes up the line, and lets one passenger of the queue join it.
     void OnCustomerMoves(Ref<Customer> customer);
 
-    // Data binds these to the pointable of each spot.
+    // The pointable of each spot calls these.
     void OnPointerEnterCustomerPoint(int spot);
     void OnPointerExitCustomerPoint(int spot);
     void OnPointerClickCustomerPoint(int spot);
@@ -80,12 +80,14 @@ private:
     void OnDestroy() override;
 
     void BuildLine();
+    void BindPointable(Kvo::Pointable& hitbox, int spot);
     void PlayCheckoutSFX();
     void MoveCustomers();
     std::shared_ptr<Spot> SpotReservedBy(Ref<Customer> customer) const;
 
     bool useCustomBonusMessagePoint = false;
-    std::vector<Ref<Transform>> luggagePoints;  // by spot
+    std::vector<Ref<Transform>> luggagePoints;  // by spot, like the next
+    std::vector<Ref<Kvo::Pointable>> spotPointables;
     AssetPtr<Kvo::SFX> onCustomerCheckoutSFX;
     std::vector<std::shared_ptr<Spot>> customerSpots;  // from the front; never changes once started
     std::vector<Ref<Customer>> customerQueue;

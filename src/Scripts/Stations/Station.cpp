@@ -19,10 +19,10 @@ struct EnabledStations {
     std::vector<Ref<Station>> all;
 };
 
-bool OffersSelfTreatment(const StationParameters& kind) {
-    return std::ranges::any_of(kind.services, [](const AssetPtr<Service>& service) {
-        return dynamic_cast<const SelfTreatment*>(service.get()) != nullptr;
-    });
+bool OffersSelfTreatment(const AssetPtr<StationParameters>& kind) {
+    return kind && std::ranges::any_of(kind->services, [](const AssetPtr<Service>& service) {
+               return dynamic_cast<const SelfTreatment*>(service.get()) != nullptr;
+           });
 }
 
 }  // namespace
@@ -152,13 +152,14 @@ void Station::ErrorBlink() {
 
 void Station::SanityCheck() {
     if (!parameters) Engine::Log::Error("Station {} has no services set!", Name());
-    if (heroPoints.Count() == 0) Engine::Log::Error("Station {} has no hero points", Name());
+    if (heroPoints.Count() == 0 && !OffersSelfTreatment(parameters))
+        Engine::Log::Error("Station {} has no hero points", Name());
     CheckCustomerPoints();
 }
 
 void Station::OnEnable() {
     GameButton::OnEnable();
-    accessibleByHero = heroPoints.Count() > 0 || !parameters || !OffersSelfTreatment(*parameters);
+    accessibleByHero = heroPoints.Count() > 0 || !OffersSelfTreatment(parameters);
     Global<EnabledStations>().all.emplace_back(this);
 }
 
