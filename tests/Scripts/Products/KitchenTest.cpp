@@ -14,7 +14,7 @@ void KitchenTest::OpenKitchen(const std::vector<Item>& items, std::string_view r
     }
     std::string floor = fmt::format(R"(
 - {{ name: Ground, NavMeshSurface: , NavmeshGround: , ProjectedNavmesh: {{ vertices: [[-9, 1], [9, 1], [9, 7], [-9, 7]] }} }}
-- {{ name: Tilda, template: People/Tilda, Hero: {{}}, position: [0, 5] }}
+- {{ template: People/Hero, position: [0, 5] }}
 - {{ name: Assembler, CompoundAssembler: {{ recipes: [{}] }} }}
 )",
                                     recipes);
