@@ -7,6 +7,7 @@
 
 #include "Framework/Saves/PlayerData.h"
 #include "Players/Player.h"
+#include "ProductCheck.h"
 #include "Scripts/Characters/Customer/CustomerParameters.h"
 #include "Scripts/Levels/GameStart.h"
 #include "Scripts/Levels/LevelScheduler.h"
@@ -94,6 +95,15 @@ double EnterLevel(Game& game, const std::string& name) {
     LevelsManifest::StartLevel(level);
     AwaitLoading(game);
     return std::exchange(game.costs, {}).logic.Total();
+}
+
+void CheckLevels(const Options& options) {
+    if (!std::filesystem::exists(options.data / "LevelsManifest.yaml")) return;
+    Game game(options);
+    for (const std::string& name : LevelNames(options.data)) {
+        EnterLevel(game, name);
+        CheckRequestedProducts(*LevelScheduler::RunningLevel());
+    }
 }
 
 void Play(Game& game, const std::string& playerName, std::optional<float> seconds) {

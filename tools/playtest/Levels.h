@@ -18,6 +18,9 @@ std::vector<std::string> LevelNames(const std::filesystem::path& data);
 /// loading took.
 double EnterLevel(Game& game, const std::string& name);
 
+/// Enters each level of the catalogue, if there is one, for the design checks that need all of its scenes.
+void CheckLevels(const Options& options);
+
 /// Lets a player play the running level for that long, or else to its end. Throws if that never comes.
 void Play(Game& game, const std::string& player, std::optional<float> seconds = {});
 

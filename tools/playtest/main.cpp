@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
     try {
         if (*content) {
             const int files = CheckContent(options.data);
+            if (watch.Errors() == 0) CheckLevels(options);
             fmt::print("{} files, {} errors, {} warnings\n", files, watch.Errors(), watch.Warnings());
             if (watch.Warnings() > 0) return EXIT_FAILURE;
         } else if (*script) {
