@@ -81,7 +81,8 @@ TEST_F(StockTest, ARestockCountsOnceItHasLandedAndOnlyAsFarAsItFits) {
 }
 
 TEST_F(StockTest, ALoopingRestockGoesOnUntilFullOrUntilThereIsOtherWork) {
-    OpenKitchen({Tea(0, 4), Crate("loop: true")});
+    OpenKitchen(
+        {Tea(0, 4), water, Crate("loop: true")});  // far enough apart for the stock to get there first
     TapOn({"Crate", "Tea"});
     EXPECT_EQ(OnTray(), "(tea)");
     LetHerFinish();
