@@ -109,9 +109,13 @@ TEST_F(PlaytestTest, ChecksTheTextsAndSwitchesTheirLanguage) {
 }
 
 TEST_F(PlaytestTest, ContentRunsTheSanityChecksOfComponents) {
-    Write("A.template.yaml", "{ active: false, AudioManager: }");
+    Write("A.template.yaml", "{ name: Shelf, active: false, AudioManager: , ProductButton: }");
+    EXPECT_THAT(Playtest({"content"}), HasSubstr("0 errors"));
+
+    Write("B.scene.yaml", "- template: A");
     EXPECT_THAT(Playtest({"content"}),
-                AllOf(HasSubstr("Master Mixer variable is null."), EndsWith("failed")));
+                AllOf(HasSubstr("Master Mixer variable is null."),
+                      HasSubstr("ProductButton Shelf has no loot"), EndsWith("failed")));
 }
 
 TEST_F(PlaytestTest, PlaysALevelOfTheGameAndReportsOnIt) {

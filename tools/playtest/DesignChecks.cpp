@@ -35,7 +35,12 @@ void CheckDesignOfAssets() {
     if (LevelsManifest::HasAsset()) LevelsManifest::SanityCheck();
 }
 
-void CheckDesign(const std::string& /*file*/, const std::vector<Ref<GameObject>>& roots) {
+void CheckDesignOfTemplate(GameObject& root) {
+    CheckClipTargets(root);
+    for (Transform* child : root.GetTransform().Children()) RunSanityChecks(child->GetGameObject());
+}
+
+void CheckDesignOfScene(const std::vector<Ref<GameObject>>& roots) {
     for (const Ref<GameObject>& root : roots) {
         CheckClipTargets(*root);
         RunSanityChecks(*root);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "Engine/Scene/GameObject.h"
@@ -12,7 +11,9 @@ namespace Playtest {
 /// Runs once, when all files have been loaded.
 void CheckDesignOfAssets();
 
-/// Runs for each scene and each template. The objects have their fields, but never wake.
-void CheckDesign(const std::string& file, const std::vector<Engine::Ref<Engine::GameObject>>& roots);
+/// These run for each file. The objects have their fields, but never wake. The root of a template is there to
+/// be completed, so its sanity is checked only where it is used.
+void CheckDesignOfScene(const std::vector<Engine::Ref<Engine::GameObject>>& roots);
+void CheckDesignOfTemplate(Engine::GameObject& root);
 
 }  // namespace Playtest

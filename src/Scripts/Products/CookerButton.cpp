@@ -24,8 +24,7 @@ void CookerButton::ConsumeItem() {
 
 void CookerButton::SanityCheck() {
     ItemButton::SanityCheck();
-    if (!cookingItem.product && !GetGameObject().IsTemplate())
-        Engine::Log::Error("CookerButton {} produces no CookingItem.", Name());
+    if (!cookingItem.product) Engine::Log::Error("CookerButton {} produces no CookingItem.", Name());
 }
 
 void CookerButton::OnItemGone() {

@@ -29,8 +29,7 @@ bool ProductButton::CanHeroWorkOnButton(Hero& hero) {
 
 void ProductButton::SanityCheck() {
     ItemButton::SanityCheck();
-    if (!loot.product && !GetGameObject().IsTemplate())
-        Engine::Log::Error("ProductButton {} has no loot", Name());
+    if (!loot.product) Engine::Log::Error("ProductButton {} has no loot", Name());
 }
 
 void ProductButton::OnWorkFinished(Ref<GameButton> button) {

@@ -23,8 +23,7 @@ std::vector<StateParam> RestockButton::CreateStateParams() {
 
 void RestockButton::SanityCheck() {
     ItemButton::SanityCheck();
-    if (restock.itemButtons.empty() && !GetGameObject().IsTemplate())
-        Engine::Log::Error("RestockButton {} has no restock.", Name());
+    if (restock.itemButtons.empty()) Engine::Log::Error("RestockButton {} has no restock.", Name());
 }
 
 void RestockButton::OnEnable() {
