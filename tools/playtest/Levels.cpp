@@ -103,6 +103,7 @@ void CheckLevels(const Options& options) {
     for (const std::string& name : LevelNames(options.data)) {
         EnterLevel(game, name);
         CheckRequestedProducts(*LevelScheduler::RunningLevel());
+        game.Quit();  // going on to another level would warn of the caches that this one leaves behind
     }
 }
 
