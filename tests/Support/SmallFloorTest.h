@@ -30,11 +30,8 @@ protected:
         Write("Place.template.yaml", R"(
             Pointable: { OnPointerClicked: GameButton.OnClicked }
             Station: { parameters: Wait, customerPoints: [0, -0.3], heroPoints: [0.5, 0] })");
-        Write("Common.scene.yaml", R"(
-            - { name: Scheduler, LevelScheduler: }
-            - template: Levels/Cameras
-              children: [{ name: Rig/Main Camera, VorloPointerManager: { myCamera: . } }]
-            - template: Interface/MainCanvas
+        Write("A.yaml", "{ type: Location, commonScenes: [Levels/Level, Floor], levels: [A1] }");
+        Write("Floor.scene.yaml", R"(
             - NavMeshSurface:
               NavmeshGround:
               ProjectedNavmesh: { vertices: [[-9, 1], [9, 1], [9, 8], [-9, 8]] }
@@ -99,7 +96,7 @@ protected:
 
     template <class TState>
     void StepUntilState(Ref<Customer> customer) {
-        StepUntil([&] { return customer->GetCurrentStateType() == typeid(TState); });
+        StepUntil([&] { return customer->CurrentState<TState>() != nullptr; });
     }
 
     int Heard(std::string_view event) const { return static_cast<int>(std::ranges::count(heard, event)); }

@@ -12,6 +12,8 @@ class LevelCustomerList : public Kvo::KvoMono {
 public:
     static void Describe(Schema<LevelCustomerList>& schema);
 
+    void SanityCheck() override;
+
     std::vector<CustomerParameters> customerList;
     AssetPtr<CustomerConstraint> balancingConstraint;
 };

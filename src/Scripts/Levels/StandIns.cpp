@@ -4,16 +4,6 @@
 
 using Kvo::GameEventSystem;
 
-/// Has each passenger leave on arrival, so that a shift can end.
-// TODO(floor): delete this, here and in Levels/Level.scene.yaml, once a CustomerSpawner answers.
-class FloorStandIn : public Kvo::KvoMono {
-    void Awake() override {
-        auto events = GameEventSystem::Context(this);
-        events->spawnCustomer.AddListener([] { GameEventSystem::Events().customerExit.Invoke({}); });
-    }
-};
-ENGINE_REGISTER(FloorStandIn);
-
 /// Plays an outro that takes no time.
 // TODO(cinematics): delete this, here and in Levels/Level.scene.yaml, once the cut-scene controller answers.
 class OutroStandIn : public Kvo::KvoMono {

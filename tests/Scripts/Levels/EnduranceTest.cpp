@@ -26,7 +26,7 @@ std::map<std::string, int> Census() {
 TEST_F(EnduranceTest, ALevelCanBePlayedPausedRestartedAndLeftFiftyTimesWithNothingLeftOver) {
     Write("Locations/CheckIn/Levels/CheckIn_02.scene.yaml", R"(
         - template: Levels/LevelDesign
-          LevelCustomerList: { customerList: [{ time: 600 }, { time: 60000 }] }
+          LevelCustomerList: { customerList: [{ at: 0.6, orders: [Desk] }, { at: 60, orders: [Desk] }] }
           EventEmitter: { eventsSource: [{ eventName: tellStoryAsked }] }
           LevelTimeTrigger: { fixedTimeTriggers: [{ time: 800, OnReachedLevelTime: EventEmitter.EmitAll }] })");
     Boot();
