@@ -20,6 +20,7 @@ Routine ReplaceScenes(std::vector<ScenePath> paths, std::string levelName) {
     for (const Ref<Scene>& scene : loaded | std::views::reverse) {
         if (scene != placeholder) co_await Scenes::UnloadAsync(scene);
     }
+    co_await NextFrame();  // destroyed objects hold their assets until the frame is over
     Resources::FreeUnused();
 
     std::vector<std::shared_ptr<SceneOperation>> loads;

@@ -24,8 +24,9 @@ protected:
 
 TEST_F(SpawnerTest, ATimetableEntryCanBeWrittenShortOrInFull) {
     Write("Far/Kiosk.yaml", "{ extends: Wait, services: [Help] }");
-    for (const char* fields : {"at: 4.35, hearts: 3, orders: [Desk, Kiosk/AutoPrint]",
-                               "time: 4350, initialMood: 3, orderList: [Desk/Help, { station: Kiosk, service: AutoPrint }]"}) {
+    for (const char* fields :
+         {"at: 4.35, hearts: 3, orders: [Desk, Kiosk/AutoPrint]",
+          "time: 4350, initialMood: 3, orderList: [Desk/Help, { station: Kiosk, service: AutoPrint }]"}) {
         const CustomerParameters entry = Entry(fields);
         ASSERT_EQ(entry.ToString(), "Customer {Time =4350; mood = 3/5; 2 order(s) }");
         EXPECT_EQ(entry.orderList[0].service->Name(), "Help");
@@ -35,7 +36,8 @@ TEST_F(SpawnerTest, ATimetableEntryCanBeWrittenShortOrInFull) {
     EXPECT_EQ(order.station->Path(), "Far/Kiosk");
 
     EXPECT_EQ(Entry("orders: [Kiosc, Kiosk/Prant]").GetOrderCount(), 0);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("did you mean 'Kiosk'"), HasSubstr("did you mean 'Print'")));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("did you mean 'Kiosk'"), HasSubstr("did you mean 'Print'")));
 }
 
 TEST_F(SpawnerTest, KindsAndOutfitsComeOutOfBags) {
@@ -48,7 +50,8 @@ TEST_F(SpawnerTest, KindsAndOutfitsComeOutOfBags) {
     std::map<char, std::vector<std::string>> outfits;
     for (int i = 0; i < 15; ++i) {
         const auto customer = CustomerSpawner::Instance()->InstantiateCustomer<Customer>(nullptr, nullptr);
-        const std::string outfit = customer->GetCharacter()->GetHeadSkinnedMeshRenderer()->GetMaterial()->Name();
+        const std::string outfit =
+            customer->GetCharacter()->GetHeadSkinnedMeshRenderer()->GetMaterial()->Name();
         kinds.push_back(outfit.front());
         outfits[outfit.front()].push_back(outfit);
     }
@@ -63,8 +66,11 @@ TEST_F(SpawnerTest, OnlyTheConstraintsOfTheHighestPriorityAct) {
     WriteSpawner(R"(customers: [{ template: People/Kinds/Granny }],
                     locationConstraints: { type: TellingConstraint, name: Location, priority: 3 })");
     Write("Print.yaml",
-          "{ type: SelfTreatment, requiredConstraint: { type: TellingConstraint, name: Service, priority: 3 } }");
-    Open("- LevelCustomerList: { balancingConstraint: { type: TellingConstraint, name: Level, priority: 1 } }");
+          "{ type: SelfTreatment, requiredConstraint: { type: TellingConstraint, name: Service, priority: 3 "
+          "} }");
+    Open(
+        "- LevelCustomerList: { balancingConstraint: { type: TellingConstraint, name: Level, priority: 1 } "
+        "}");
     TakeWarnings();
     const Ref<Customer> customer = Spawn("orders: [Desk, Kiosk]");
     EXPECT_THAT(TakeWarnings(), ElementsAre("Location", "Service"));

@@ -189,7 +189,8 @@ TEST_F(VisitTest, WorkWhoseStartWasMissedOrRefusedServesNobody) {
 }
 
 TEST_F(VisitTest, AnAutomaticOrderTakesTheBestStationThatIsInPlayAndGivesNoHeart) {
-    Write("AutoPrint.yaml", "{ extends: Print, IsAutomatic: true, customerWorkAnimation: { duration: 5000 } }");
+    Write("AutoPrint.yaml",
+          "{ extends: Print, IsAutomatic: true, customerWorkAnimation: { duration: 5000 } }");
     Open(R"(
         - LevelCustomerList:
         - { name: Better, template: Place, position: [4, 6], Station: { parameters: Kiosk, currentUpgradeLevel: 1 } }
