@@ -1,0 +1,67 @@
+#include "FloorChecks.h"
+
+#include <algorithm>
+
+#include "Engine/Navigation/NavMesh.h"
+#include "Levels.h"
+#include "Scripts/Characters/Customer/CustomerParameters.h"
+#include "Scripts/Characters/Hero/Hero.h"
+#include "Scripts/Geometry/PlaneProj.h"
+#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Stations/WaitingRoom.h"
+
+namespace Playtest {
+namespace {
+
+bool IsOffered(const CustomerParameters::Order& order) {
+    return std::ranges::any_of(Station::allStations(), [&](const Ref<Station>& station) {
+        return station->IsAvailableForGameplay() && station->parameters == order.station &&
+               station->GetServiceByName(order.service->Name());
+    });
+}
+
+void CheckOrdersAreOffered(const LevelBalancing& level) {
+    if (!level.customerOrderList()) return;
+    for (const CustomerParameters& customer : *level.customerOrderList()) {
+        for (const CustomerParameters::Order& order : customer.orderList) {
+            if (IsOffered(order)) continue;
+            Log::Error("{}: no {} offers {}, for the passenger at {} ms", level.Name(), order.station->Name(),
+                       order.service->Name(), customer.time);
+        }
+    }
+}
+
+/// A walk ends with a jump from the edge of the ground to its point, which must be too short to see.
+bool HeroCanReach(const AnchorPoint& point) {
+    constexpr float longestJump = 0.3f;
+    const Vector3 start = PlaneProj::Instance()->WorldToNavmesh(Hero::Instance()->GetTransform().Position());
+    const NavMeshPath path = NavMesh::CalculatePath(start, point.NavMeshPosition());
+    return path.IsValid() && glm::distance(path.corners.back(), point.NavMeshPosition()) <= longestJump;
+}
+
+void CheckPointsAreReachable(const LevelBalancing& level) {
+    const auto check = [&](const Component& owner, std::string_view field, const AnchorReference& points) {
+        for (int i = 0; i < points.Count(); ++i) {
+            if (!HeroCanReach(*points[i]))
+                Log::Error("{}: nobody can walk to {}[{}] of {}", level.Name(), field, i, owner.Name());
+        }
+    };
+    for (const Ref<GameButton>& button : FindObjectsOfType<GameButton>()) check(*button, "heroPoints", button->heroPoints);
+    for (const Ref<Station>& station : Station::allStations()) check(*station, "customerPoints", station->customerPoints);
+    if (const Ref<WaitingRoom> room = WaitingRoom::Instance()) check(*room, "extraCustomerPoint", room->extraCustomerPoint);
+}
+
+}  // namespace
+
+void CheckFloors(const Options& options) {
+    const std::vector<std::string> levels = LevelNames(options.data);
+    Game game(options);
+    for (const std::string& name : levels) {
+        EnterLevel(game, name);
+        const AssetPtr<LevelBalancing> level = LevelScheduler::RunningLevel();
+        CheckOrdersAreOffered(*level);
+        if (Hero::Instance()) CheckPointsAreReachable(*level);
+    }
+}
+
+}  // namespace Playtest
