@@ -54,9 +54,8 @@ void CheckPointsAreReachable(const LevelBalancing& level) {
 }  // namespace
 
 void CheckFloors(const Options& options) {
-    const std::vector<std::string> levels = LevelNames(options.data);
-    Game game(options);
-    for (const std::string& name : levels) {
+    for (const std::string& name : LevelNames(options.data)) {
+        Game game(options);
         EnterLevel(game, name);
         const AssetPtr<LevelBalancing> level = LevelScheduler::RunningLevel();
         CheckOrdersAreOffered(*level);
