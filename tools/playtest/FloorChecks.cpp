@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "Engine/Navigation/NavMesh.h"
-#include "Levels.h"
 #include "Scripts/Characters/Customer/CustomerParameters.h"
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/Geometry/PlaneProj.h"
-#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Levels/LevelBalancing.h"
 #include "Scripts/Stations/WaitingRoom.h"
 
 namespace Playtest {
@@ -53,14 +52,9 @@ void CheckPointsAreReachable(const LevelBalancing& level) {
 
 }  // namespace
 
-void CheckFloors(const Options& options) {
-    for (const std::string& name : LevelNames(options.data)) {
-        Game game(options);
-        EnterLevel(game, name);
-        const AssetPtr<LevelBalancing> level = LevelScheduler::RunningLevel();
-        CheckOrdersAreOffered(*level);
-        if (Hero::Instance()) CheckPointsAreReachable(*level);
-    }
+void CheckFloor(const LevelBalancing& level) {
+    CheckOrdersAreOffered(level);
+    if (Hero::Instance()) CheckPointsAreReachable(level);
 }
 
 }  // namespace Playtest

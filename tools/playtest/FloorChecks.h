@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Game.h"
+class LevelBalancing;
 
 namespace Playtest {
 
-/// The design checks that need a whole level, awake. Enters each in turn, and logs an error for each problem.
-void CheckFloors(const Options& options);
+/// Logs an error for each order that no station of the loaded level offers, and each point that is cut off.
+void CheckFloor(const LevelBalancing& level);
 
 }  // namespace Playtest

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
+#include "FloorChecks.h"
 #include "Framework/Saves/PlayerData.h"
 #include "Players/Player.h"
 #include "ProductCheck.h"
@@ -102,6 +103,7 @@ void CheckLevels(const Options& options) {
     Game game(options);
     for (const std::string& name : LevelNames(options.data)) {
         EnterLevel(game, name);
+        CheckFloor(*LevelScheduler::RunningLevel());
         CheckRequestedProducts(*LevelScheduler::RunningLevel());
         game.Quit();  // going on to another level would warn of the caches that this one leaves behind
     }

@@ -152,7 +152,7 @@ TEST_F(HeroTest, APassengerWhoGivesUpWhileSheRingsItUpLetsHerGo) {
     const Ref<Customer> customer = InLine(0);
     TapOn("Checkout");
     StepUntilEvent("workStarting");
-    Record({"customerLeavesCheckout", "customerCheckout", "endCheckoutSerie"});
+    Record({"customerLeavesCheckout", "customerCheckout", "endCheckoutSerie", "customerExit"});
     customer->mood->SetStateToBeforeMoodDropping(0, 1);
     LetHerFinish();
     EXPECT_THAT(heard, ElementsAre("customerLeavesCheckout"));
