@@ -45,9 +45,12 @@ void CheckPointsAreReachable(const LevelBalancing& level) {
                 Log::Error("{}: nobody can walk to {}[{}] of {}", level.Name(), field, i, owner.Name());
         }
     };
-    for (const Ref<GameButton>& button : FindObjectsOfType<GameButton>()) check(*button, "heroPoints", button->heroPoints);
-    for (const Ref<Station>& station : Station::allStations()) check(*station, "customerPoints", station->customerPoints);
-    if (const Ref<WaitingRoom> room = WaitingRoom::Instance()) check(*room, "extraCustomerPoint", room->extraCustomerPoint);
+    for (const Ref<GameButton>& button : FindObjectsOfType<GameButton>())
+        check(*button, "heroPoints", button->heroPoints);
+    for (const Ref<Station>& station : Station::allStations())
+        check(*station, "customerPoints", station->customerPoints);
+    if (const Ref<WaitingRoom> room = WaitingRoom::Instance())
+        check(*room, "extraCustomerPoint", room->extraCustomerPoint);
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ void DepositStation::OnCustomerFinishedWork(Ref<Customer> customer) {
 }
 
 void DepositStation::OnCustomerStartedMoving(Ref<Customer> customer) {
-    if (const std::optional<int> index = PickupIndexFor(customer)) StartRoutine(MoveToPickup(DepositOf(customer), *index));
+    if (const std::optional<int> index = PickupIndexFor(customer))
+        StartRoutine(MoveToPickup(DepositOf(customer), *index));
 }
 
 bool DepositStation::TryToDrop(Ref<Customer> customer, int delay) {
@@ -100,7 +101,8 @@ Routine DepositStation::ShowLater(Ref<Deposit> deposit, int delay) {
 
 void DepositStation::MoveAway(Ref<Customer> customer) {
     const Ref<Deposit> deposit = DepositOf(customer);
-    if (!deposit || std::ranges::count(dropSettings, customer->currentStation(), &DropSettings::station) == 0) return;
+    if (!deposit || std::ranges::count(dropSettings, customer->currentStation(), &DropSettings::station) == 0)
+        return;
 
     const auto arrive = [deposit, show = !hideAfterWork] { deposit->Show(show); };
     if (unspawnPosition.Count() == 0 || gotoUnspawnTime <= 0) return arrive();

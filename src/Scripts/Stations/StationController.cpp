@@ -57,6 +57,7 @@ void StationController::Animate(Ref<Customer> customer, const std::string& trigg
     const bool hasService = std::ranges::any_of(customer->Parameters().orderList, [this](const auto& order) {
         return std::ranges::count(services, order.service) > 0;
     });
-    if (animator->HasParameter(booleanCustomerHasService)) animator->SetBool(booleanCustomerHasService, hasService);
+    if (animator->HasParameter(booleanCustomerHasService))
+        animator->SetBool(booleanCustomerHasService, hasService);
     animator->SetTrigger(trigger);
 }

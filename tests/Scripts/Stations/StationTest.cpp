@@ -10,7 +10,8 @@ using testing::HasSubstr;
 class StationTest : public SmallFloorTest {
 protected:
     static std::string BestOf(std::string_view kind) {
-        return Station::GetBestAvailableStationWithParameters(Resources::Load<StationParameters>(kind))->Name();
+        return Station::GetBestAvailableStationWithParameters(Resources::Load<StationParameters>(kind))
+            ->Name();
     }
 };
 
@@ -130,7 +131,8 @@ protected:
     }
 
     bool IsShownAt(float x) const {
-        return basket->GetGameObject().IsActiveSelf() && std::abs(basket->GetTransform().Position().x - x) < 0.05f;
+        return basket->GetGameObject().IsActiveSelf() &&
+               std::abs(basket->GetTransform().Position().x - x) < 0.05f;
     }
 
     Ref<Customer> customer;

@@ -1,5 +1,4 @@
 #include "Scripts/Characters/Hero/Hero.h"
-
 #include "Scripts/Characters/Hero/HeroSimpleGameState.h"
 #include "Scripts/Products/Inventory.h"
 #include "Scripts/Stations/ServiceResult.h"
@@ -131,7 +130,8 @@ TEST_F(HeroTest, OneStayAtTheCheckoutMakesACombo) {
     Record({"customerCheckout", "checkoutComboEvent", "endCheckoutSerie"});
     TapOn("Checkout");
     LetHerFinish();
-    EXPECT_THAT(heard, ElementsAre("customerCheckout", "customerCheckout", "checkoutComboEvent", "endCheckoutSerie"));
+    EXPECT_THAT(
+        heard, ElementsAre("customerCheckout", "customerCheckout", "checkoutComboEvent", "endCheckoutSerie"));
 }
 
 TEST_F(HeroTest, CalledAwayFromTheCheckoutSheFinishesWithThePassengerInHand) {
