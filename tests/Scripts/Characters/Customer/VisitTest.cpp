@@ -224,4 +224,25 @@ TEST_F(VisitTest, TheCheatMovesEveryoneOnAStep) {
     EXPECT_EQ(customer->mood->GetCurrentMood(), 3);
 }
 
+using FirstLevelTest = GameTest;
+
+TEST_F(FirstLevelTest, ItsFirstPassengerCanBeTakenThroughByTaps) {
+    const auto tapOn = [this](std::string_view station) {
+        Tap(Camera::Main()->WorldToScreenPoint(FindObject(station)->GetTransform().Position() + Axis::up));
+    };
+    secondsPerStep = 0.05f;
+    EnterLevel("CheckIn_01");
+    StepUntilEvent("customerAskStation");
+    const Ref<Customer> customer = Customer::customers().front();
+    tapOn("Seat1");
+    tapOn("Desk1");
+    StepUntil([&] { return customer->RequiresHero(); });
+    tapOn("Desk1");
+    StepUntilEvent("customerFinishedWork");
+    StepUntil([&] { return customer->CurrentState<CustomerCheckoutState>() != nullptr; });
+    tapOn("Checkout");
+    StepUntilEvent("customerCheckout");
+    StepUntil([&] { return !customer; });
+}
+
 }  // namespace
