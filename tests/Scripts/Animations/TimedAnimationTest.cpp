@@ -1,5 +1,4 @@
 #include "Scripts/Animations/TimedAnimation.h"
-
 #include "Scripts/Characters/HallTest.h"
 #include "Scripts/GameParameters/GameParameters.h"
 
@@ -10,7 +9,8 @@ using testing::ElementsAre;
 class TimedAnimationTest : public HallTest {
 protected:
     TimedAnimationTest() {
-        Write("Bow.yaml", "{ type: AnimationClip, length: 1, ease: Linear, tracks: { Pelvis:position.z: [1, 2] } }");
+        Write("Bow.yaml",
+              "{ type: AnimationClip, length: 1, ease: Linear, tracks: { Pelvis:position.z: [1, 2] } }");
         bow.clip = Resources::Load<AnimationClip>("Bow");
         bow.duration = 1000;
     }

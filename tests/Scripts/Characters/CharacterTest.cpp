@@ -65,7 +65,8 @@ TEST_F(CharacterTest, CutSceneClipsFollowEachOtherAndTheLastRepeatsUntilTheEnd) 
     Write("One.yaml", "{ type: AnimationClip, length: 1, tracks: { Chest:rotation.x: 10 } }");
     Write("Two.yaml", "{ extends: One, length: 2 }");
     SetCutScene(true);
-    person.ChangeCinematicAnimation({Resources::Load<AnimationClip>("One"), Resources::Load<AnimationClip>("Two")});
+    person.ChangeCinematicAnimation(
+        {Resources::Load<AnimationClip>("One"), Resources::Load<AnimationClip>("Two")});
     StepSeconds(0.65f);
     const ClipState& last = *Player()->FindState("Two");
     EXPECT_EQ(Player()->FindState("One")->weight, 1);

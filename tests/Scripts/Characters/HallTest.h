@@ -24,7 +24,8 @@ private:
 class HallTest : public SmallGameTest {
 protected:
     HallTest() {
-        Write("A.yaml", "{ type: Location, commonScenes: [Common, Locations/CheckIn/Floor], levels: [A1, A2] }");
+        Write("A.yaml",
+              "{ type: Location, commonScenes: [Common, Locations/CheckIn/Floor], levels: [A1, A2] }");
         Write("A1.yaml", "{ type: LevelBalancing, showShop: false, serviceDuration: 600000 }");
         Write("Common.scene.yaml", R"(
             - { name: Scheduler, LevelScheduler: , VorloPointerManager: { enabled: false } }
@@ -36,11 +37,13 @@ protected:
 
     /// A destination exactly there, which a bare point is not.
     static std::shared_ptr<NavmeshPoint> Spot(Vector2 screen) {
-        return std::make_shared<NavmeshPoint>(At(screen + Vector2(0, 0.25f)), NavmeshPoint::SpaceParam::WorldSpace);
+        return std::make_shared<NavmeshPoint>(At(screen + Vector2(0, 0.25f)),
+                                              NavmeshPoint::SpaceParam::WorldSpace);
     }
 
     static Character& Place(std::string_view person, Vector2 screen = {0, 4}) {
-        const Ref<GameObject> object = Instantiate(*Resources::LoadTemplate(fmt::format("People/{}", person)));
+        const Ref<GameObject> object =
+            Instantiate(*Resources::LoadTemplate(fmt::format("People/{}", person)));
         object->GetTransform().SetPosition(At(screen));
         return *object->GetComponent<Character>();
     }

@@ -47,7 +47,8 @@ protected:
     Scripted& Begin(StateParam param) {
         actor.Machine().changeState(std::move(param));
         const auto& machine = actor.Machine();
-        return dynamic_cast<Scripted&>(actor.CurrentState<Scripted>() ? *machine.currentState() : *machine.previousState);
+        return dynamic_cast<Scripted&>(actor.CurrentState<Scripted>() ? *machine.currentState()
+                                                                      : *machine.previousState);
     }
 
     Walker& actor = PlaceWalker<Scripted>();
@@ -90,7 +91,8 @@ TEST_F(StateMachineTest, ARoutineThatEndsItsStateStopsAtItsNextWait) {
 }
 
 TEST_F(StateMachineTest, AStateOutlivesTheCallInWhichItDestroysItsActor) {
-    const std::weak_ptr state = Begin(RunRoutine(1, [&] { DestroyImmediate(actor.GetGameObject()); })).weak_from_this();
+    const std::weak_ptr state =
+        Begin(RunRoutine(1, [&] { DestroyImmediate(actor.GetGameObject()); })).weak_from_this();
     Step(3);
     EXPECT_TRUE(state.expired());
 }

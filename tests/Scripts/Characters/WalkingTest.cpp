@@ -21,7 +21,9 @@ protected:
     static float DistanceTo(const Component& person, Vector2 screen) {
         return glm::distance(person.GetTransform().Position(), At(screen));
     }
-    static Vector3 Facing(CharacterBehaviour& actor) { return actor.GetCharacter()->characterTransform->Forward(); }
+    static Vector3 Facing(CharacterBehaviour& actor) {
+        return actor.GetCharacter()->characterTransform->Forward();
+    }
 };
 
 TEST_F(WalkingTest, GoesRoundTheCounterFromBeforeItToBehindIt) {
@@ -57,7 +59,8 @@ TEST_F(WalkingTest, KeepsItsSpeedRoundCornersHoweverLongTheStep) {
         Walker& walker = PlaceWalker<DeliveryManMoveToState>(beforeCheckout);
         Send(walker, Spot(behindCheckout));
         int steps = 0;
-        for (; walker.finished == 0 && steps < 1000; ++steps) walker.Machine().update(stride / walker.Speed());
+        for (; walker.finished == 0 && steps < 1000; ++steps)
+            walker.Machine().update(stride / walker.Speed());
         // What is shown trails by one step.
         EXPECT_EQ(steps, std::ceil(PathLength(path.corners) / stride) + 1) << stride;
     }
