@@ -1,8 +1,12 @@
 #include "Framework/Utils/MaterialParameter.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 #include "Framework/Extensions/ColorExtensions.h"
+#include "Framework/Maths/CoreMath.h"
 
 namespace Kvo {
 namespace {
@@ -12,6 +16,15 @@ using Kind = MaterialParameter::EPameterType;
 [[noreturn]] void RefuseKind(const MaterialParameter& parameter) {
     throw std::out_of_range(
         fmt::format("material parameter '{}' is of a kind that won't do here", parameter.name));
+}
+
+/// `value` truncated toward zero, held within the range of an int; NaN gives 0.
+int TruncatedToInt(float value) {
+    if (std::isnan(value)) return 0;
+    constexpr float limit = 2147483648.f;  // 2^31, exact as a float
+    if (value >= limit) return std::numeric_limits<int>::max();
+    if (value < -limit) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
 }
 
 }  // namespace
@@ -59,10 +72,16 @@ void MaterialParameter::SetMaterial(Material& material) const {
     }
 }
 
+PropertyId MaterialParameter::NameID() const {
+    if (!nameID) nameID = PropertyId(name);
+    return *nameID;
+}
+
 MaterialParameter MaterialParameter::Zero() const {
     MaterialParameter zero;
     zero.name = name;
     zero.parameterType = parameterType;
+    zero.nameID = nameID;
     return zero;
 }
 
@@ -70,7 +89,10 @@ void MaterialParameter::Add(const MaterialParameter& other, float weight) {
     switch (parameterType) {
         case Kind::Float: floatValue += other.floatValue * weight; break;
         case Kind::Color: colorValue = colorValue + other.colorValue * weight; break;
-        case Kind::Int: intValue += static_cast<int>(static_cast<float>(other.intValue) * weight); break;
+        case Kind::Int:
+            intValue = Core::Wrap(std::int64_t{intValue} +
+                                  TruncatedToInt(static_cast<float>(other.intValue) * weight));
+            break;
         case Kind::Keyword: keywordValue = weight > 0.5f ? other.keywordValue : keywordValue; break;
         default: RefuseKind(*this);
     }

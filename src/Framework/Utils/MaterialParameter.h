@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Engine/Rendering/Material.h"
@@ -20,7 +21,8 @@ struct MaterialParameter {
     MaterialParameter(const MaterialParameter& other, const MaterialPropertyBlock& block);
     MaterialParameter(const MaterialParameter& other, const Material& material);
 
-    PropertyId NameID() const { return PropertyId(name); }
+    /// Worked out from `name` on first use; copies keep it.
+    PropertyId NameID() const;
 
     void SetMaterial(MaterialPropertyBlock& block) const;
     void SetMaterial(Material& material) const;
@@ -28,7 +30,8 @@ struct MaterialParameter {
     /// The same parameter with no value: what a blend starts from.
     MaterialParameter Zero() const;
 
-    /// An int's share is truncated, and a keyword is taken over by a weight above one half.
+    /// An int's share is truncated (and held within the range of an int), the sum wraps; a keyword is
+    /// taken over by a weight above one half.
     void Add(const MaterialParameter& other, float weight);
 
     std::string ToString() const;
@@ -43,6 +46,8 @@ struct MaterialParameter {
     bool keywordValue = false;
 
 private:
+    mutable std::optional<PropertyId> nameID;
+
     std::string ValueText(std::string colorText) const;
 };
 

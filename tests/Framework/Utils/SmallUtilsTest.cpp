@@ -36,6 +36,23 @@ TEST_F(SmallUtils, MaterialParametersBlendByWeightAndReachTheMaterial) {
     EXPECT_THROW(Parameter("parameterType: Int").SetMaterial(block), std::out_of_range);
 }
 
+TEST_F(SmallUtils, AnIntBlendKeepsWithinAnIntAndWrapsRound) {
+    const MaterialParameter one = Parameter("parameterType: Int, intValue: 1");
+    // Weight, and the blend after adding `one` so weighted to the largest int.
+    const std::tuple<float, const char*> cases[] = {
+        {1, "Int _X = -2147483648"},
+        {-1, "Int _X = 2147483646"},
+        {1e10f, "Int _X = -2"},
+        {-1e10f, "Int _X = -1"},
+        {std::numeric_limits<float>::quiet_NaN(), "Int _X = 2147483647"},
+    };
+    for (const auto& [weight, blended] : cases) {
+        MaterialParameter blend = Parameter("parameterType: Int, intValue: 2147483647");
+        blend.Add(one, weight);
+        EXPECT_EQ(blend.ToString(), blended) << weight;
+    }
+}
+
 TEST_F(SmallUtils, AFallbackStepsBackWhileAnotherOfItsClassIsLoaded) {
     LoadScene(R"(
 - { name: Spare, Camera: , FallbackComponent: { componentsToManage: [".:Camera"] } }
