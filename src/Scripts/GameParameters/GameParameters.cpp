@@ -1,6 +1,7 @@
 #include "Scripts/GameParameters/GameParameters.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "Framework/Localization/Localization.h"
@@ -12,7 +13,14 @@ namespace {
 template <class T>
 T EntryFor(int count, int first, const std::vector<T>& list) {
     if (count < first || list.empty()) return {};
-    return list[std::min<std::size_t>(count - first, list.size() - 1)];
+    const auto index = static_cast<std::uint64_t>(std::int64_t{count} - first);
+    return list[std::min<std::uint64_t>(index, list.size() - 1)];
+}
+
+/// The localized text of the entry; none for too short a combo.
+std::string TextFor(int count, int first, const std::vector<Kvo::TextKey>& list) {
+    const Kvo::TextKey key = EntryFor(count, first, list);
+    return key.empty() ? std::string() : Kvo::Localization::Localize(key);
 }
 
 }  // namespace
@@ -24,7 +32,7 @@ AssetPtr<Sprite> GameParameters::spriteForStock(int stock) const {
 }
 
 std::string GameParameters::TextForCheckoutCombo(int combo) const {
-    return Kvo::Localization::Localize(EntryFor(combo, checkoutComboStartsOnClient, checkoutComboText));
+    return TextFor(combo, checkoutComboStartsOnClient, checkoutComboText);
 }
 
 int GameParameters::ScoreForCheckoutCombo(int combo) const {
@@ -32,7 +40,7 @@ int GameParameters::ScoreForCheckoutCombo(int combo) const {
 }
 
 std::string GameParameters::TextForServiceChaiCombo(int combo) const {
-    return Kvo::Localization::Localize(EntryFor(combo, 1, serviceChainComboText));
+    return TextFor(combo, 1, serviceChainComboText);
 }
 
 int GameParameters::ScoreForServiceChainCombo(int combo) const {

@@ -90,18 +90,18 @@ public:
     std::vector<std::string> customerWaitAnimationTriggers;  // for designers to choose from
 
     // The tray and the item buttons.
-    Color trayItemUIPreviewColor;  // of a product that is on its way
+    Color trayItemUIPreviewColor = Color::clear;  // of a product that is on its way
     int trayItemUImoveDownDuration = 200;
     int trayItemUIremoveDuration = 300;
     int lootToTrayTravelDuration = 1000;
-    Color productButtonNotAvailableColor;
+    Color productButtonNotAvailableColor = Color::clear;
     Vector3 itemButtonScaleOnPressed{0.9f};
 
     // Service balloons.
-    Color defaultFillColor;
-    Color miniGameFillColor;
-    Color simpleGameFillColor;
-    Color errorBlinkColor;
+    Color defaultFillColor = Color::clear;
+    Color miniGameFillColor = Color::clear;
+    Color simpleGameFillColor = Color::clear;
+    Color errorBlinkColor = Color::clear;
     int numberOfBlinks = 3;
     int oneBlinkDuration = 500;
 
@@ -109,7 +109,7 @@ public:
     float materialHighlightEmission = 0.5f;
     int materialHighlightFadeSpeed = 100;
     int materialHighlightOneBlinkDuration = 500;
-    Color materialErrorBlinkColor;
+    Color materialErrorBlinkColor = Color::clear;
     int materialErrorNumberOfBlinks = 3;
     int materialErrorOneBlinkDuration = 500;
     int restockHintAppearanceDelay = 4000;

@@ -28,6 +28,20 @@ serviceChainComboScore: [1, 2, 3])");
     EXPECT_EQ(parameters.spriteForStock(-3), nullptr);
 }
 
+TEST_F(GameParametersTest, ListsAreHeldToTheirEndsWhateverTheCount) {
+    Write("Parameters/GameParameters.yaml", R"(
+type: GameParameters
+checkoutComboStartsOnClient: -2
+checkoutComboScore: [10, 20]
+stockSprite: [Products/Stock/stock0, Products/Stock/stock1])");
+    const GameParameters& parameters = GameParameters::Get();
+    EXPECT_EQ(parameters.ScoreForCheckoutCombo(-3), 0);
+    EXPECT_EQ(parameters.ScoreForCheckoutCombo(-2), 10);
+    EXPECT_EQ(parameters.ScoreForCheckoutCombo(std::numeric_limits<int>::max()), 20);
+    EXPECT_EQ(parameters.spriteForStock(std::numeric_limits<int>::min())->Name(), "stock0");
+    EXPECT_EQ(parameters.spriteForStock(std::numeric_limits<int>::max())->Name(), "stock1");
+}
+
 TEST_F(GameParametersTest, AGestureWithoutATemplateIsNamedInTheError) {
     Write("Parameters/GameParameters.yaml",
           "{ type: GameParameters, templatesForGestureTypes: [{ type: GaugeTouch }] }");
