@@ -86,7 +86,8 @@ void SlowDownTime() {
     CheatMessages::Append(ShowTimeScale());
 }
 
-KVO_CHEAT(TimeScale, SetTimeScale, .category = CheatCategory::Time, .CustomMenuDisplay = ShowTimeScale);
+KVO_CHEAT(TimeScale, SetTimeScale, .category = CheatCategory::Time, .autoClose = true,
+          .CustomMenuDisplay = ShowTimeScale);
 void SetTimeScale(float scale) {
     Set(std::max(scale, 0.1f));
 }
@@ -103,7 +104,7 @@ void ResetTime() {
     CheatMessages::Append(ShowTimeScale());
 }
 
-KVO_CHEAT(TimeScale, ShowTimeHistory, .category = CheatCategory::Time);
+KVO_CHEAT(TimeScale, ShowTimeHistory, .category = CheatCategory::Time, .autoClose = true);
 void ShowTimeHistory() {
     CheatMessages::Append(GetHistory());
 }

@@ -23,6 +23,7 @@ void Lerp(float t);
 void EndLerp();
 
 /// No history of changes is kept.
+inline constexpr bool hasHistory = false;
 inline void AddHistory() {}
 inline std::string GetHistory() {
     return {};
