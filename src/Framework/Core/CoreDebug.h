@@ -17,14 +17,22 @@ struct CoreDebug {
     static void LogWarning(std::string_view text) { Send(Get().LogWarningFunction, text); }
     static void LogError(std::string_view text) { Send(Get().LogErrorFunction, text); }
 
-    /// Points all three at the engine's log again.
-    static void InitLogAction() { Get() = {}; }
+    /// Points all three at the engine's log again. Returns 1.
+    static int InitLogAction() { return Get().UseEngineLog(); }
 
-    Channel LogFunction = std::bind_front(Engine::Log::Write, LogType::Info);
-    Channel LogWarningFunction = std::bind_front(Engine::Log::Write, LogType::Warning);
-    Channel LogErrorFunction = std::bind_front(Engine::Log::Write, LogType::Error);
+    Channel LogFunction;
+    Channel LogWarningFunction;
+    Channel LogErrorFunction;
+    int init = UseEngineLog();
 
 private:
+    int UseEngineLog() {
+        LogFunction = std::bind_front(Engine::Log::Write, LogType::Info);
+        LogWarningFunction = std::bind_front(Engine::Log::Write, LogType::Warning);
+        LogErrorFunction = std::bind_front(Engine::Log::Write, LogType::Error);
+        return 1;
+    }
+
     static void Send(const Channel& channel, std::string_view text) {
         if (channel) channel(text);
     }

@@ -35,4 +35,6 @@ class AutoDeactivation : public Component {
     void Awake() override { GetGameObject().SetActive(false); }
 };
 
+// TODO(cinematics): TellStoryDirectorController, a DirectorController that adds nothing of its own.
+
 }  // namespace Kvo

@@ -17,12 +17,16 @@ struct ConditionalHideAttribute {
     bool HideInInspector = false;  // rather than grey it
 };
 
-/// The same, decided by a function of the object.
+/// The same, decided by a described method that takes nothing and returns a bool.
 struct ConditionalHideFunctionAttribute {
-    /// The field is shown if there is no function or no object, or if the function throws.
-    bool GetConditionalHideAttributeResult(const Described* instance) const;
+    /// Whether to show the field. It is shown if there is no such method, no object of the method's class
+    /// to ask, or if the method fails.
+    bool GetConditionalHideAttributeResult(const TypeInfo& declaringType,
+                                           const std::function<Described*()>& instanceProvider) const;
 
-    std::function<bool(const Described&)> ConditionalMethod;
+    const MethodInfo* GetInstanceMethod(const TypeInfo& declaringType) const;
+
+    std::string ConditionalMethod;
     bool HideInInspector = false;
 };
 

@@ -74,5 +74,25 @@ TEST_F(Extensions, AResourceReferenceLoadsOnFirstUseAndTriesAgain) {
     EXPECT_EQ(reference.Value()->Name(), reference.name());
 }
 
+TEST_F(Extensions, AResourceIsNamedByTheEndOfItsPath) {
+    const std::pair<const char*, const char*> names[] = {
+        {"", "null"}, {"UI/Icons/star.png.bytes", "star"}, {"Props/Cup.small", "Cup"}, {"Cup", "Cup"}};
+    for (const auto& [path, name] : names) {
+        ResourceReference<Material> reference;
+        reference.path = path;
+        EXPECT_EQ(reference.name(), name);
+    }
+    const std::pair<const char*, const char*> relative[] = {
+        {"Assets/Art/Resources/Popups/Dialog.asset", "Popups/Dialog"},
+        {"Resources/A.b", "A"},
+        {"Resources/Old/Resources/New/Box.tar.gz", "New/Box.tar"},
+        {"Art/Box.svg", "Art/Box"},
+        {"Art/Box", "Art/Box"},
+    };
+    for (const auto& [full, path] : relative)
+        EXPECT_EQ(BaseResourceReference::ResourcesRelativePath(full), path);
+    EXPECT_TRUE(TakeErrors().empty());
+}
+
 }  // namespace
 }  // namespace Kvo

@@ -8,6 +8,17 @@
 namespace Kvo {
 namespace {
 
+struct Gate : Described {
+    static void Describe(Schema<Gate>& schema) {
+        schema.Method("IsOpen", &Gate::IsOpen).Method("Jam", &Gate::Jam).Method("Shut", &Gate::Shut);
+    }
+    bool IsOpen() { return false; }
+    bool Jam() { throw std::runtime_error("stuck"); }
+    void Shut() {}
+};
+struct Wall : Described {};
+ENGINE_REGISTER(Gate);
+
 class SmallUtils : public EngineTest {
 protected:
     static MaterialParameter Parameter(std::string_view fields) {
@@ -78,6 +89,26 @@ TEST_F(SmallUtils, AFieldIsHiddenOnlyByASwitchThatExistsAndIsOff) {
     LoadScene("- { name: A, Camera: { enabled: false } }");
     EXPECT_FALSE(ConditionalHideAttribute{"enabled"}.GetConditionalHideAttributeResult(Get<Camera>("A")));
     EXPECT_TRUE(ConditionalHideAttribute{"nothing"}.GetConditionalHideAttributeResult(Get<Camera>("A")));
+}
+
+TEST_F(SmallUtils, AFieldIsHiddenOnlyByAMethodOfItsObjectThatSaysSo) {
+    Gate gate;
+    Wall wall;
+    const std::tuple<const char*, std::function<Described*()>, bool, int> cases[] = {
+        {"", [&] { return &gate; }, true, 0},
+        {"Missing", [&] { return &gate; }, true, 0},
+        {"IsOpen", nullptr, true, 0},
+        {"IsOpen", [] { return nullptr; }, true, 0},
+        {"IsOpen", [&] { return &wall; }, true, 0},
+        {"IsOpen", [&] { return &gate; }, false, 0},
+        {"Jam", [&] { return &gate; }, true, 1},
+        {"Shut", [&] { return &gate; }, true, 1},
+    };
+    for (const auto& [method, instance, shown, errors] : cases) {
+        const ConditionalHideFunctionAttribute attribute{method};
+        EXPECT_EQ(attribute.GetConditionalHideAttributeResult(TypeOf<Gate>(), instance), shown) << method;
+        EXPECT_EQ(TakeErrors().size(), errors) << method;
+    }
 }
 
 TEST_F(SmallUtils, TheCoreLogReachesTheEnginesUntilItIsUnset) {
