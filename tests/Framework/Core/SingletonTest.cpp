@@ -49,6 +49,22 @@ TEST_F(Singletons, OneMadeOnDemandOutlivesScenesAndIsNotMadeAgainAtQuit) {
     EXPECT_THAT(TakeInfos(), ElementsAre("none"));
 }
 
+TEST_F(Singletons, ASearchThatFindsTwoFindsNeither) {
+    LoadScene("[{ name: A, Tower: {} }, { name: B, Tower: {} }]");
+    TakeErrors();
+    EXPECT_FALSE(Tower::Search());
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("there should never be more than 1 singleton!")));
+    EXPECT_EQ(Tower::Instance()->Name(), "B");
+}
+
+TEST_F(Singletons, ALogLineBeginsWithTheLocalTimeInGrey) {
+    KvoMono::Log("boarding", LogType::Warning);
+    EXPECT_THAT(TakeWarnings(),
+                ElementsAre(testing::MatchesRegex(
+                    "<color=#808080FF>[01][0-9]/[0-3][0-9]/2[0-9]{3} [01][0-9]:[0-5][0-9]:[0-5][0-9]"
+                    "\\.[0-9]{3} [AP]M</color> boarding")));
+}
+
 TEST_F(Singletons, AMissingAssetIsTriedAgain) {
     EXPECT_FALSE(Timetable::Instance());
     EXPECT_THAT(TakeWarnings(), ElementsAre("Can't load singleton at Parameters/Timetable"));
