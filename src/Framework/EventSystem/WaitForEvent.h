@@ -20,10 +20,20 @@ public:
 
     bool KeepWaiting() override { return !trigger->triggered; }
     void ResetEvent() { trigger->triggered = false; }
-    void CancelWait() { trigger->triggered = true; }
+
+    /// Lets the routine go on as if the event had fired. A wait that keeps a payload has none to give.
+    void CancelWait()
+        requires(sizeof...(Payload) == 0)
+    {
+        trigger->triggered = true;
+    }
 
     /// Throws if the event has not fired.
-    const auto& GetParam() const { return std::get<0>(trigger->param.value()); }
+    const auto& GetParam() const
+        requires(sizeof...(Payload) > 0)
+    {
+        return std::get<0>(trigger->param.value());
+    }
 
     void Dispose() {
         if (removeListener) std::exchange(removeListener, nullptr)();
