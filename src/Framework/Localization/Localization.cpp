@@ -42,8 +42,8 @@ std::vector<std::string> FilesOf(const std::string& tableOrFolder) {
 /// Whoever wakes in the frame of the first use still hears of the loading.
 Routine AnnounceLoaded(Ref<GameObject> runner) {
     co_await EndOfFrame();
-    Destroy(runner);
     GameEventSystem::Events().localizationLoaded.Invoke();
+    Destroy(runner);
 }
 
 void StartAnnouncement() {
@@ -127,7 +127,8 @@ const std::vector<TranslationTable::Entry>& Localization::Entries() {
 void Localization::LoadLanguage(SystemLanguage language) {
     Log::Info("Load language on Localization");
     Phrasebook dictionary;
-    for (const auto& entry : Entries()) dictionary.texts[entry.id] = entry.TextIn(language);
+    for (const auto& entry : Entries())
+        dictionary.texts[entry.id] = Phrasebook::InReadingDirection(entry.TextIn(language), language);
 
     State& state = Global<State>();
     if (!state.currentLanguage) StartAnnouncement();

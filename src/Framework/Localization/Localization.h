@@ -13,7 +13,8 @@ namespace Kvo {
 
 /// Turns keys into texts in the player's language. The tables are read once, on first use, and
 /// `localizationLoaded` is raised at the end of that frame; `localizationChanged` is raised at once whenever
-/// a language is loaded. Arabic and Hebrew stay in reading order: labels shape them.
+/// a language is loaded. Arabic and Hebrew stay in reading order, for labels to shape, with each paragraph
+/// marked as reading from the right.
 class Localization : public AssetSingleton<Localization> {
 public:
     enum class eLocalizationFilesSource { streamingAssets, assets };

@@ -2,6 +2,18 @@
 
 namespace Kvo {
 
+std::string Phrasebook::InReadingDirection(std::string_view text, SystemLanguage language) {
+    constexpr std::string_view rightToLeftMark = "\u200F";
+    if (text.empty() || (language != SystemLanguage::Arabic && language != SystemLanguage::Hebrew))
+        return std::string(text);
+    std::string marked(rightToLeftMark);
+    for (const char byte : text) {
+        marked += byte;
+        if (byte == '\n') marked += rightToLeftMark;
+    }
+    return marked;
+}
+
 std::string Phrasebook::Look(std::string_view key, const AssetPtr<TextColors>& colors) const {
     const auto found = texts.find(key);
     if (found == texts.end()) Log::Warning("Localization key not found: '{}'", key);

@@ -61,7 +61,7 @@ void SimpleLocalization::LoadLanguage() {
     if (localisationFile) {
         for (const auto& entry : localisationFile->entries) {
             if (const auto text = entry.TextIn(currentLanguage); !text.empty())
-                dictionary.texts[entry.id] = text;
+                dictionary.texts[entry.id] = Phrasebook::InReadingDirection(text, currentLanguage);
         }
     }
     if (const auto callback = OnLanguageChanged()) callback();

@@ -1,9 +1,14 @@
 #include <fstream>
 #include <regex>
 
+#include "Engine/Assets/Content.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Preferences.h"
+#include "Engine/Rendering/Bitmap.h"
+#include "Engine/Text/RichText.h"
+#include "Engine/Text/TextLayout.h"
 #include "Framework/EventSystem/GameEventSystem.h"
+#include "Framework/Localization/ImageLocalizer.h"
 #include "Framework/Localization/Localization.h"
 #include "Framework/Localization/SimpleLocalization.h"
 #include "Framework/Localization/TextLocalizer.h"
@@ -115,12 +120,45 @@ fontOverrides: [{ overrideFont: [{ language: Hebrew, fontAsset: { family: Noto S
 
     Localization::SetCurrentLanguage(Hebrew);
     Step();
-    EXPECT_EQ(label.text, "שער");
+    EXPECT_EQ(label.text, "\u200Fשער");
     EXPECT_TRUE(label.font);
 
     Localization::SetCurrentLanguage(French);
     EXPECT_EQ(label.text, "ENTRÉE");
     EXPECT_FALSE(label.font);
+}
+
+TEST_F(LocalizationTest, ArabicAndHebrewReadFromTheRightWhateverTheyOpenWith) {
+    Write("Texts/R.xml", R"(<localizationData><localization><id>Hi</id><English>{0}, hi
+Tilda</English><Hebrew>%c:gold%{0}%ce%, שלום
+Tilda שלום</Hebrew></localization></localizationData>)");
+    const auto linesFromTheRight = [] {
+        const std::string text = fmt::format(fmt::runtime(Localization::Localize("Hi")), "Zoé");
+        std::vector<bool> fromTheRight;
+        for (const auto& line : TextLayout::Of(text, {}).lines) fromTheRight.push_back(line.rightToLeft);
+        return fromTheRight;
+    };
+    EXPECT_THAT(linesFromTheRight(), ElementsAre(false, false));
+    Localization::SetCurrentLanguage(Hebrew);
+    EXPECT_THAT(linesFromTheRight(), ElementsAre(true, true));
+}
+
+TEST_F(LocalizationTest, AnImageShowsItsLanguagesPictureOrKeepsTheOneItHas) {
+    Write("Usual.yaml", "{ type: Sprite, texture: Dot }");
+    Write("Porte.yaml", "{ type: Sprite, texture: Dot }");
+    const Bitmap dot{.size = {1, 1}, .bytes = {255, 255, 255, 255}};
+    ASSERT_TRUE(dot.SavePng(Global<Content>().Locate("Usual", ".yaml")->replace_filename("Dot.png")));
+    LoadScene(R"(
+- name: Sign
+  Image: { sprite: Usual }
+  ImageLocalizer: { image: ., config: { entries: [{ language: French, sprite: Porte }] } })");
+    const Image& image = Get<Image>("Sign");
+    EXPECT_EQ(image.sprite->Path(), "Usual");
+    Localization::SetCurrentLanguage(French);
+    EXPECT_EQ(image.sprite->Path(), "Porte");
+    Localization::SetCurrentLanguage(Hebrew);
+    EXPECT_EQ(image.sprite->Path(), "Porte");
+    EXPECT_THAT(TakeInfos(), Contains("No sprite found for language: Hebrew"));
 }
 
 TEST_F(LocalizationTest, TheSimpleVariantTreatsAMissingTranslationAsAnUnknownKey) {
@@ -138,8 +176,12 @@ TEST_F(LocalizationTest, TenThousandDamagedTablesEachGiveTextsOrALoggedError) {
     int refused = 0;
     for (int i = 0; i < 10'000; ++i) {
         refused += !SkipOnError([&] {
-            for (const auto& entry : TranslationTable::Parse(Mutate(std::string(table), random), "T.xml"))
-                TextColors().ColorizeText(entry.TextIn(English));
+            for (const auto& entry : TranslationTable::Parse(Mutate(std::string(table), random), "T.xml")) {
+                for (const auto& [language, text] : entry.texts) {
+                    const std::string marked = Phrasebook::InReadingDirection(text, language);
+                    RichText::Parse(TextColors().ColorizeText(marked), {});
+                }
+            }
         });
     }
     EXPECT_THAT(TakeErrors(), testing::AllOf(testing::SizeIs(refused), testing::Each(HasSubstr("T.xml:"))));
