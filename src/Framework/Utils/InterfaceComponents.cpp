@@ -38,8 +38,9 @@ void SetupRenderTexture::OnEnable() {
     if (!rawImage || !renderingCamera) return;
     const Vector2Int size = rawImage->GetRect().Size();
     if (size.x <= 0 || size.y <= 0) return;
-    renderingCamera->targetTexture = std::make_shared<RenderTexture>(size);
-    rawImage->texture = renderingCamera->targetTexture;
+    renderTexture = std::make_shared<RenderTexture>(size);
+    rawImage->texture = renderTexture;
+    renderingCamera->targetTexture = renderTexture;
 }
 
 void AutoRotateUnscaled::Describe(Schema<AutoRotateUnscaled>& schema) {

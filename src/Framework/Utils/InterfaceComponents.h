@@ -35,6 +35,7 @@ public:
 private:
     void OnEnable() override;
 
+    std::shared_ptr<RenderTexture> renderTexture;  // made anew on each enable
     Ref<RawImage> rawImage;
     Ref<Camera> renderingCamera;
 };
