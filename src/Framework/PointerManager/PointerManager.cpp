@@ -17,6 +17,7 @@ namespace {
 /// The oldest first.
 std::vector<Ref<Pointable>>& PointableObjects() {
     struct Registry {
+        Registry() { pointableObjects.reserve(1000); }
         std::vector<Ref<Pointable>> pointableObjects;
     };
     return Global<Registry>().pointableObjects;
@@ -38,7 +39,8 @@ void PointerManager::Describe(Schema<PointerManager>& schema) {
 void PointerManager::Awake() {
     Singleton::Awake();
     DebugOverlay::AddPass(*this, [this](DebugGui& gui) {
-        if (showBlocks && IsBlocked()) gui.Label(GetBlockerList());
+        if (!showBlocks) return;
+        if (const std::string blockers = GetBlockerList(); !blockers.empty()) gui.Label(blockers);
     });
 }
 

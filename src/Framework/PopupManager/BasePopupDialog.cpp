@@ -35,6 +35,7 @@ void BasePopupDialog::Close() {
 void BasePopupDialog::Init(const OnChoice& onClick, const std::string& titleKey,
                            const std::string& messageKey, const std::vector<std::string>& choices) {
     GetGameObject().SetName(titleKey);
+    onDismissed = nullptr;  // an information's, if this is reused
     SetText(*title, titleKey);
     if (message) SetText(*message, messageKey);
     for (const Ref<Button>& button : closeButtons)

@@ -73,7 +73,9 @@ Ref<GameObject> LoadingCanvas() {
 
 Ref<Animator> LoadingAnimator() {
     const Ref<GameObject> canvas = LoadingCanvas();
-    return canvas ? canvas->GetComponent<Animator>() : nullptr;
+    const Ref<Animator> animator = canvas ? canvas->GetComponent<Animator>() : nullptr;
+    if (!animator) Log::Warning("Failed to find Loading Canvas");
+    return animator;
 }
 
 }  // namespace

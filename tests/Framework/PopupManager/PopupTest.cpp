@@ -104,6 +104,22 @@ TEST_F(PopupTest, TheLastCallbackWinsButTheBackKeyLeavesItAlone) {
     EXPECT_EQ(heard, "second");
 }
 
+TEST_F(PopupTest, AForcedClosingRunsNoStepAndLeavesThePopupListedTillItGoes) {
+    const auto popup = Pop("A");
+    int closings = 0;
+    popup->Close([&] { ++closings; });
+    popup->ForceClose();
+    EXPECT_LT(Listen(0.6f).Peak(), 0.01f);
+    EXPECT_EQ(closings, 0);
+    EXPECT_THAT(Listed(), ElementsAre("Blocker", "A"));
+    EXPECT_THAT(Shown(), ElementsAre("Blocker"));
+
+    Destroy(popup->GetGameObject());
+    Settle();
+    EXPECT_THAT(Listed(), IsEmpty());
+    EXPECT_FALSE(IsWorldBlocked());
+}
+
 TEST_F(PopupTest, TheBackKeyGoesToTheTopPopupOrElseToTheBus) {
     int unclaimed = 0;
     GameEventSystem::Events().OnBackButtonPressed.DirectAddListener([&] { ++unclaimed; });
