@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include <fmt/ranges.h>
@@ -24,7 +25,7 @@ constexpr const char* profileKeyList = "PROFILE_KEYS";
 struct Selection {
     std::optional<int> currentProfileIndex;
     std::set<std::string> currentProfileKeys;
-    int deletionCount = 0;
+    std::map<int, int> deletions;  // by profile index, in this run
 };
 
 void Select(int index) {
@@ -100,19 +101,23 @@ void PlayerData::DeleteProfile(int index) {
 
     Selection& selection = Global<Selection>();
     if (selection.currentProfileIndex == index) selection.currentProfileKeys.clear();
-    ++selection.deletionCount;
+    ++selection.deletions[index];
     GameEventSystem::Events().onProfileDeleted.Invoke(index);
 }
 
-int PlayerData::DeletionCount() {
-    return Global<Selection>().deletionCount;
+int PlayerData::DeletionCount(int index) {
+    const auto& deletions = Global<Selection>().deletions;
+    const auto found = deletions.find(index);
+    return found == deletions.end() ? 0 : found->second;
 }
 
 bool PlayerData::NameIsValid(std::string_view name, int forProfile) {
+    if (name.empty()) return false;
+    // The profiles need not fill the first slots, so the count alone does not say where they are.
     for (int index = 0; index < std::max(slotCount, ProfilesCount()); ++index) {
         if (index != forProfile && GetProfileName(index) == name) return false;
     }
-    return !name.empty();
+    return true;
 }
 
 void PlayerData::SaveString(std::string_view key, std::string_view value) {

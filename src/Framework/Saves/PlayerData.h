@@ -105,8 +105,9 @@ private:
     static PlayerData& Data();
     static void LogDamage(const std::string& storedKey, const DamagedSave& damage);
 
-    /// How many profiles have been deleted in this run. A value cached before one was is stale.
-    static int DeletionCount();
+    /// How often the profile at that index has been deleted in this run. A value cached for it before
+    /// then is stale.
+    static int DeletionCount(int index);
 };
 
 }  // namespace Kvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/Saves/PlayerData.h"
 #include "Framework/Saves/SavedType.h"
 
@@ -12,12 +13,13 @@ public:
 };
 
 /// A setting of the selected profile: a bool, an int, a float or a string. It loads again once another
-/// profile is selected, or any is deleted.
+/// profile is selected, or its own is deleted.
 template <class T>
 class PlayerData::ProfileVariable final : public SavedType<T>, public IInvalidable {
 public:
     ProfileVariable(std::string key, T defaultValue)
         : SavedType<T>(std::move(key), std::move(defaultValue), Store, Fetch) {}
+    ~ProfileVariable() override { GameEventSystem::UnregisterFromAllEvents(this); }
 
     void Invalidate() override { SetHasValue(false); }
 
@@ -41,12 +43,12 @@ private:
     }
 
     bool HasValue() const override {
-        return profileIndex == CurrentProfileIndex() && deletionCount == DeletionCount();
+        return profileIndex == CurrentProfileIndex() && deletionCount == DeletionCount(profileIndex);
     }
 
     void SetHasValue(bool has) const override {
         profileIndex = has ? CurrentProfileIndex() : -1;
-        deletionCount = DeletionCount();
+        deletionCount = DeletionCount(profileIndex);
     }
 
     mutable int profileIndex = -1;

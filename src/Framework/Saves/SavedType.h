@@ -3,6 +3,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "Engine/Platform/Preferences.h"
@@ -41,8 +42,18 @@ public:
         CommitSave();
     }
 
-    bool Equals(const SavedType& other) const {
-        return typeid(*this) == typeid(other) && Value() == other.Value();
+    /// Compares the values, whatever the two classes.
+    bool Equals(const SavedType& other) const { return Value() == other.Value(); }
+
+    /// The equality of any two objects: a saved value equals only one of its very class.
+    template <class Other>
+    bool Equals(const Other* other) const {
+        if constexpr (std::is_polymorphic_v<Other>) {
+            const auto* saved = dynamic_cast<const SavedType*>(other);
+            return saved == this || (saved && typeid(*saved) == typeid(*this) && Equals(*saved));
+        } else {
+            return false;
+        }
     }
     std::size_t GetHashCode() const { return std::hash<std::string>()(Key); }
 
