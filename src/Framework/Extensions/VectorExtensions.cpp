@@ -84,7 +84,7 @@ Quaternion Rotation(const Matrix4& m) {
                  half(1 - m[0][0] - m[1][1] + m[2][2]));
     // These hold 4 w x, 4 w y and 4 w z.
     const Vector3 signs(m[1][2] - m[2][1], m[2][0] - m[0][2], m[0][1] - m[1][0]);
-    const int largest = static_cast<int>(std::ranges::max_element(&axis[0], &axis[0] + 3) - &axis[0]);
+    const int largest = axis.x >= axis.y ? (axis.x >= axis.z ? 0 : 2) : (axis.y >= axis.z ? 1 : 2);
     if (w >= axis[largest]) {
         for (int i = 0; i < 3; ++i) axis[i] = axis[i] * signs[i] >= 0 ? axis[i] : -axis[i];
         return {w, axis.x, axis.y, axis.z};
