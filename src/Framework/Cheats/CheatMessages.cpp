@@ -15,6 +15,7 @@ struct Lists {
     std::vector<CheatMessage> messages;
     std::vector<DebugMessage> debugMessages;
     std::int64_t debugMessagesFrame = 0;
+    std::int64_t lastDrawnFrame = -2;  // none yet
 };
 
 void DropExpired() {
@@ -25,7 +26,9 @@ void DropExpired() {
 }  // namespace
 
 void Display(std::string message, float duration) {
-    DropExpired();
+    // While a drawing pass runs, it shows an expired message one last time before it lets it go; without
+    // one, the list would grow for the whole run.
+    if (Global<Lists>().lastDrawnFrame < Time::FrameCount() - 1) DropExpired();
     Global<Lists>().messages.push_back(
         {std::move(message), Time::RealNow() + (duration == 0 ? messageDuration : duration)});
 }
@@ -53,6 +56,7 @@ const std::vector<DebugMessage>& DebugMessages() {
 }
 
 void Draw(DebugGui& gui) {
+    Global<Lists>().lastDrawnFrame = Time::FrameCount();
     const auto width = static_cast<float>(Screen::Width());
     auto top = static_cast<float>(Screen::Height());
     for (const CheatMessage& message : Messages() | std::views::reverse) {

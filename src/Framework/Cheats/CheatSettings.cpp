@@ -2,10 +2,15 @@
 
 #include <algorithm>
 
+#include "Engine/Platform/Device.h"
 #include "Framework/Extensions/StringExtensions.h"
 
 namespace Kvo {
 namespace {
+
+bool OnHandheld() {
+    return Device::Platform() == RuntimePlatform::Android || Device::Platform() == RuntimePlatform::IOS;
+}
 
 CheatInfo Discover(const CheatMethod& method) {
     CheatInfo cheat{.method = &method,
@@ -15,7 +20,9 @@ CheatInfo Discover(const CheatMethod& method) {
                     .autoCloseMenu = method.attribute.autoClose};
     if (CheatSettings::HasAsset())
         cheat.cheatShortcut = CheatSettings::Get().GetCheatShortcutForMethod(method.name);
-    if (cheat.cheatShortcut) cheat.shortcut = InBlue(InSize(cheat.cheatShortcut->Label(), 8));
+    // Phones and tablets have no keys to press.
+    if (cheat.cheatShortcut && !OnHandheld())
+        cheat.shortcut = InBlue(InSize(cheat.cheatShortcut->Label(), 8));
     return cheat;
 }
 

@@ -1,6 +1,7 @@
 #include "Framework/Extensions/VectorExtensions.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Kvo {
 inline namespace Vector2Extensions {
@@ -76,8 +77,24 @@ Vector3 MostTangentAxis(Vector3 v) {
 inline namespace Matrix4xExtensions {
 
 Quaternion Rotation(const Matrix4& m) {
-    const Quaternion rotation = glm::quat_cast(m);
-    return rotation.w < 0 ? -rotation : rotation;
+    // m[column][row]
+    const auto half = [](float square) { return std::sqrt(std::max(0.f, square)) / 2; };
+    const float w = half(1 + m[0][0] + m[1][1] + m[2][2]);
+    Vector3 axis(half(1 + m[0][0] - m[1][1] - m[2][2]), half(1 - m[0][0] + m[1][1] - m[2][2]),
+                 half(1 - m[0][0] - m[1][1] + m[2][2]));
+    // These hold 4 w x, 4 w y and 4 w z.
+    const Vector3 signs(m[1][2] - m[2][1], m[2][0] - m[0][2], m[0][1] - m[1][0]);
+    const int largest = axis.x >= axis.y ? (axis.x >= axis.z ? 0 : 2) : (axis.y >= axis.z ? 1 : 2);
+    if (w >= axis[largest]) {
+        for (int i = 0; i < 3; ++i) axis[i] = axis[i] * signs[i] >= 0 ? axis[i] : -axis[i];
+        return {w, axis.x, axis.y, axis.z};
+    }
+    // Near a half turn w, and with it the terms above, fade away: the symmetric terms, which hold 4 x y,
+    // 4 x z and 4 y z, tell the signs from the largest component.
+    for (int i = 0; i < 3; ++i) {
+        if (i != largest && m[i][largest] + m[largest][i] < 0) axis[i] = -axis[i];
+    }
+    return {w, signs[largest] < 0 ? -axis : axis};
 }
 
 }  // namespace Matrix4xExtensions

@@ -101,7 +101,7 @@ inline Vector3 Scale(const Matrix4& m) {
     return {glm::length(m[0]), glm::length(m[1]), glm::length(m[2])};
 }
 
-/// With w at 0 or above.
+/// The rotation of a matrix without scale, with w at 0 or above.
 Quaternion Rotation(const Matrix4& m);
 
 }  // namespace Matrix4xExtensions

@@ -1,18 +1,19 @@
 #include "Framework/Maths/AngleExtensions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace AngleExtensions {
 namespace {
 
-constexpr float twoPi = 6.2831855f;
-
-float Normalize(float angle, double min, double turn) {
-    if (!std::isfinite(angle) || (angle >= min && angle <= min + turn)) return angle;
-    // A whole number of turns ends at the end of the range that it comes to first.
-    const double rest = std::fmod(angle - min, turn);
-    const bool wraps = angle > min ? rest == 0 : rest < 0;
-    return static_cast<float>(min + rest + (wraps ? turn : 0));
+float Normalize(float angle, float min, float turn) {
+    const float max = min + turn;
+    if (!std::isfinite(angle) || !std::isfinite(min) || (angle >= min && angle <= max)) return angle;
+    // Whole turns are taken off at once, so that a huge angle costs no more than a small one. Coming
+    // down from above, a whole number of turns ends at `max`; coming up from below, at `min`.
+    const double rest = std::fmod(static_cast<double>(angle) - min, turn);
+    const bool wraps = angle > max ? rest == 0 : rest < 0;
+    return std::clamp(static_cast<float>(min + rest + (wraps ? turn : 0)), min, max);
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ float NormalizeAngleInDegrees(float angle, float min) {
 }
 
 float NormalizeAngleInRadians(float angle, float min) {
-    return Normalize(angle, min, twoPi);
+    return Normalize(angle, min, _2PI);
 }
 
 Vector3 NormalizeEulerAngles(Vector3 euler) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "Framework/Prelude.h"
@@ -16,14 +17,18 @@ Point Get(Point p0, Point p1, Point p2, Point p3, float t) {
 }
 
 template <class Point>
-Point GetSecondDerivative(Point p0, Point p1, Point p2, Point p3, float t) {
-    return 2.f * p0 - 5.f * p1 + 4.f * p2 - p3 + 3.f * (3.f * (p1 - p2) + p3 - p0) * t;
+Point GetFirstDerivative(Point p0, Point p1, Point p2, Point p3, float t) {
+    return 0.5f * ((p2 - p0) + 2.f * (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) * t +
+                   3.f * (3.f * p1 - p0 - 3.f * p2 + p3) * t * t);
 }
 
 template <class Point>
-Point GetFirstDerivative(Point p0, Point p1, Point p2, Point p3, float t) {
-    // The second derivative is linear, so its mean from 0 to t is its value half way.
-    return 0.5f * (p2 - p0) + GetSecondDerivative(p0, p1, p2, p3, t / 2) * t;
+Point GetSecondDerivative(Point p0, Point p1, Point p2, Point p3, float t) {
+    return 0.5f * (2.f * (2.f * p0 - 5.f * p1 + 4.f * p2 - p3) + 6.f * (3.f * p1 - p0 - 3.f * p2 + p3) * t);
+}
+
+inline float sqr(float v) {
+    return v * v;
 }
 
 /// The step of t that covers about that distance from here.
@@ -36,15 +41,17 @@ float WorldDistanceToSplineDistance(Point p0, Point p1, Point p2, Point p3, floa
 /// The largest float where the curve stands still.
 template <class Point>
 float GetCurvature(Point p0, Point p1, Point p2, Point p3, float t) {
-    Vector3 velocity;
-    Vector3 acceleration;
-    for (int axis = 0; axis < Point::length(); ++axis) {
-        velocity[axis] = GetFirstDerivative(p0[axis], p1[axis], p2[axis], p3[axis], t);
-        acceleration[axis] = GetSecondDerivative(p0[axis], p1[axis], p2[axis], p3[axis], t);
-    }
+    const Point velocity = GetFirstDerivative(p0, p1, p2, p3, t);
+    const Point acceleration = GetSecondDerivative(p0, p1, p2, p3, t);
     const float speed = glm::length(velocity);
-    if (speed == 0) return std::numeric_limits<float>::max();
-    return glm::length(glm::cross(velocity, acceleration)) / (speed * speed * speed);
+    if (speed < std::numeric_limits<float>::denorm_min()) return std::numeric_limits<float>::max();
+    float bend = 0;
+    if constexpr (Point::length() == 2) {
+        bend = std::abs(velocity.x * acceleration.y - velocity.y * acceleration.x);
+    } else {
+        bend = glm::length(glm::cross(velocity, acceleration));
+    }
+    return bend / (speed * speed * speed);
 }
 
 }  // namespace Kvo::CatmullRom

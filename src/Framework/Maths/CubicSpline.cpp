@@ -15,18 +15,18 @@ glm::uvec3 Share(int t, glm::uvec3 value) {
 }  // namespace
 
 HermiteSegmentInt::HermiteSegmentInt(glm::ivec3 P0, glm::ivec3 P1, glm::ivec3 T0, glm::ivec3 T1)
-    : P0(P0), T0(T0) {
-    const glm::uvec3 way = glm::uvec3(P1) - this->P0;
-    a = this->T0 + glm::uvec3(T1) - 2u * way;
-    b = way - this->T0 - a;
+    : P0(P0), P1(P1), T0(T0), T1(T1) {
+    const glm::uvec3 way = this->P1 - this->P0;
+    cache_calcA = this->T0 + this->T1 - 2u * way;
+    cache_calcB = way - this->T0 - cache_calcA;
 }
 
 glm::ivec3 HermiteSegmentInt::Interpolate(int t) const {
-    return P0 + Share(t, T0 + Share(t, b + Share(t, a)));
+    return P0 + Share(t, T0 + Share(t, cache_calcB + Share(t, cache_calcA)));
 }
 
 glm::ivec3 HermiteSegmentInt::SplineTangent(int t) const {
-    return T0 + Share(t, Share(t, 3u * a) + 2u * b);
+    return T0 + Share(t, Share(t, 3u * cache_calcA) + 2u * cache_calcB);
 }
 
 void Internal::CheckSplinePoints(std::size_t points, std::size_t tangents) {

@@ -15,7 +15,12 @@ public:
 
     HermiteSegment() = default;
     HermiteSegment(Vector P0, Vector P1, Vector T0, Vector T1)
-        : P0(P0), T0(T0), a(2.f * (P0 - P1) + T0 + T1), b(3.f * (P1 - P0) - 2.f * T0 - T1) {}
+        : P0(P0),
+          P1(P1),
+          T0(T0),
+          T1(T1),
+          cache_calcA(2.f * (P0 - P1) + T0 + T1),
+          cache_calcB(3.f * (P1 - P0) - 2.f * T0 - T1) {}
 
     static Vector Spline(Vector P0, Vector P1, Vector T0, Vector T1, float t) {
         return HermiteSegment(P0, P1, T0, T1).Interpolate(t);
@@ -25,14 +30,16 @@ public:
         *this = {from, to, fromTangent, toTangent};
     }
 
-    Vector Interpolate(float t) const { return ((a * t + b) * t + T0) * t + P0; }
-    Vector SplineTangent(float t) const { return (3.f * a * t + 2.f * b) * t + T0; }
+    Vector Interpolate(float t) const { return ((cache_calcA * t + cache_calcB) * t + T0) * t + P0; }
+    Vector SplineTangent(float t) const { return (3.f * cache_calcA * t + 2.f * cache_calcB) * t + T0; }
 
-private:
+    // Change them through Set, which works out the coefficients again.
     Vector P0;
+    Vector P1;
     Vector T0;
-    Vector a;  // the coefficients of t cubed and t squared
-    Vector b;
+    Vector T1;
+    Vector cache_calcA;  // of t cubed
+    Vector cache_calcB;  // of t squared
 };
 
 using SimpleCubicSpline = HermiteSegment<Vector3>;
@@ -48,11 +55,13 @@ public:
     glm::ivec3 Interpolate(int t) const;
     glm::ivec3 SplineTangent(int t) const;
 
-private:
+    // Unsigned, so that sums and products wrap round.
     glm::uvec3 P0;
+    glm::uvec3 P1;
     glm::uvec3 T0;
-    glm::uvec3 a;
-    glm::uvec3 b;
+    glm::uvec3 T1;
+    glm::uvec3 cache_calcA;
+    glm::uvec3 cache_calcB;
 };
 
 namespace Internal {

@@ -1,15 +1,18 @@
 #include "Framework/Maths/Geometry.h"
 
+#include "Engine/Debug/DebugOverlay.h"
 #include "Framework/Extensions/VectorExtensions.h"
 
 namespace Kvo::Geometry {
 
 std::vector<Vector3> GenerateCirclePoints(Vector3 center, float radius, Vector3 axis, int segments) {
-    const Vector3 spoke = Normalized(glm::cross(MostNormalAxis(axis), axis)) * radius;
+    Vector3 spoke = Normalized(glm::cross(MostNormalAxis(axis), axis)) * radius;
+    const Quaternion step =
+        glm::angleAxis(glm::radians(360.f / static_cast<float>(segments)), Normalized(axis));
     std::vector<Vector3> points;
     for (int i = 0; i < segments; ++i) {
-        const float degrees = 360 * static_cast<float>(i) / static_cast<float>(segments);
-        points.push_back(center + glm::angleAxis(glm::radians(degrees), Normalized(axis)) * spoke);
+        points.push_back(center + spoke);
+        spoke = step * spoke;
     }
     return points;
 }
@@ -17,6 +20,12 @@ std::vector<Vector3> GenerateCirclePoints(Vector3 center, float radius, Vector3 
 void DrawCircle(Vector3 center, float radius, Vector3 axis, const LineDrawer& drawLine, int segments) {
     const std::vector<Vector3> points = GenerateCirclePoints(center, radius, axis, segments);
     for (int i = segments - 1; i >= 0; --i) drawLine(points[i], points[(i + segments - 1) % segments]);
+}
+
+void DrawCircleGizmo(Vector3 center, float radius, Color color, int segments) {
+    DrawCircle(
+        center, radius, Axis::up,
+        [color](Vector3 from, Vector3 to) { DebugOverlay::DrawLine(from, to, color); }, segments);
 }
 
 void DrawLineSphere(Vector3 center, float radius, const LineDrawer& drawLine, int segments) {

@@ -32,7 +32,8 @@ PlanePlaneIntersection::PlanePlaneIntersection(const Plane& p0, const Plane& p1)
         return;
     }
     type = Type::Line;
-    O = (p0.normal * (cosine * e1 - e0) + p1.normal * (cosine * e0 - e1)) / (1 - cosine * cosine);
+    const float k = 1 / (1 - cosine * cosine);
+    O = (p0.normal * (cosine * e1 - e0) + p1.normal * (cosine * e0 - e1)) * k;
     D = Normalized(glm::cross(p0.normal, p1.normal));
 }
 
@@ -66,7 +67,7 @@ RaySphereIntersection::RaySphereIntersection(Vector3 origin, Vector3 direction, 
                                              float radius) {
     const SphereEquation equation(origin, direction, center, radius);
     if (equation.discriminant < 0) return;
-    t = equation.Root(-1) >= 0 ? equation.Root(-1) : equation.Root(1);
+    t = equation.q >= std::sqrt(equation.discriminant) ? equation.Root(-1) : equation.Root(1);
     type = t >= 0 ? eType::InFront : eType::Behind;
     I = origin + t * direction;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <string_view>
 
 #include "Framework/Maths/Plane.h"
 
@@ -22,7 +23,7 @@ struct PlaneSphereIntersection {
 
     PlaneSphereIntersection(const Plane& cutting, Vector3 center, float radius);
 
-    Vector3 Normal() const { return plane.normal; }
+    Vector3 normal() const { return plane.normal; }
     Vector3 ProjectOnCircle(Vector3 point) const;
 
     eType type = eType::None;
@@ -37,6 +38,9 @@ struct LineSphereIntersection {
 
     LineSphereIntersection(Vector3 origin, Vector3 direction, Vector3 center, float radius);
 
+    /// Shows nothing.
+    void DrawGizmo(float /*size*/, std::string_view /*label*/) const {}
+
     eType type = eType::None;
     float t0 = std::numeric_limits<float>::infinity();  // the lesser
     float t1 = t0;
@@ -49,6 +53,9 @@ struct RaySphereIntersection {
     enum class eType { None, InFront, Behind };
 
     RaySphereIntersection(Vector3 origin, Vector3 direction, Vector3 center, float radius);
+
+    /// Shows nothing.
+    void DrawGizmo(float /*size*/, std::string_view /*label*/) const {}
 
     eType type = eType::None;
     Vector3 I;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <numeric>
 #include <stdexcept>
 
 #include "Engine/Core/Random.h"
+#include "Framework/Maths/CoreMath.h"
 #include "Framework/Prelude.h"
 
 namespace Kvo::Core {
@@ -21,7 +21,13 @@ struct BasicRange {
     /// Both ends count.
     bool IsInRange(T value) const { return rangeStart <= value && value <= rangeEnd; }
 
-    T rangeMiddle() const { return std::midpoint(rangeStart, rangeEnd); }
+    /// The integer kind cuts toward the start.
+    T rangeMiddle() const {
+        if constexpr (std::is_integral_v<T>)
+            return Wrap(rangeStart + std::int64_t{Wrap(std::int64_t{rangeEnd} - rangeStart) / 2});
+        else
+            return rangeStart + (rangeEnd - rangeStart) / 2;
+    }
 
     friend void Read(const DataNode& node, BasicRange& range, const ReadContext&) {
         const auto ends =

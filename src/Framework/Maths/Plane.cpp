@@ -35,6 +35,11 @@ Plane Plane::SphereBackPlaneSeenFromPosition(Vector3 eye, Vector3 center, float 
     return {-sight, eye + sight * (distance - radius * radius / distance)};
 }
 
+Vector3 Plane::ProjectedVector(Vector3 vector) {
+    if (!project) project = Sub(Matrix4(1), OuterProduct(normal, normal));
+    return MultiplyVector(*project, vector);
+}
+
 void Plane::SetName(Vector3 position, std::string text) {
     namePos = position;
     name = std::move(text);

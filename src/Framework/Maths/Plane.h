@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,14 @@ struct Plane {
     float Distance(Vector3 point) const { return glm::dot(normal, point) + distanceToOrigin; }
     Vector3 ProjectedPoint(Vector3 point) const { return point - normal * Distance(point); }
     Vector3 SymetricPoint(Vector3 point) const { return point - 2.f * normal * Distance(point); }
-    Vector3 ProjectedVector(Vector3 vector) const { return vector - normal * glm::dot(normal, vector); }
+    /// The direction as it lies in the plane.
+    Vector3 ProjectedVector(Vector3 vector);
 
     /// A label for debugging, and where it goes.
     void SetName(Vector3 position, std::string text);
+
+    /// Planes show nothing.
+    void DrawGizmo(float /*size*/) const {}
 
     Vector3 normal;
     float distanceToOrigin = 0;
@@ -41,6 +46,7 @@ struct Plane {
     Vector3 namePos;
     std::string name;
     std::vector<Vector3> P;  // the closed outline of the three points that it was made from, if it was
+    std::optional<Matrix4> project;  // onto the plane, made when first needed
 };
 
 }  // namespace Kvo

@@ -5,8 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "Framework/Maths/CoreMath.h"
-
 namespace Kvo::Core {
 namespace {
 
@@ -48,7 +46,8 @@ Rational operator+(const Rational& a, const Rational& b) {
 }
 
 Rational operator-(const Rational& a, const Rational& b) {
-    return a + Rational(-1) * b;
+    return {Wrap(Times(a.numerator, b.denominator) - Times(b.numerator, a.denominator)),
+            Wrap(Times(a.denominator, b.denominator))};
 }
 
 Rational operator*(const Rational& a, const Rational& b) {

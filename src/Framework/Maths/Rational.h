@@ -3,6 +3,8 @@
 #include <compare>
 #include <string>
 
+#include "Framework/Maths/CoreMath.h"
+
 namespace Kvo::Core {
 
 /// An exact fraction, always in lowest terms over a positive denominator. A denominator of zero throws.
@@ -20,7 +22,8 @@ public:
 
     void Set(int newNumerator, int newDenominator);
 
-    // All four cut toward zero.
+    // All five cut toward zero.
+    static int Floor(const Rational& r) { return r.Floor(); }
     int Floor() const { return Scaled(1); }
     int ToDeci() const { return Scaled(10); }
     int ToCenti() const { return Scaled(100); }
@@ -41,7 +44,7 @@ public:
     friend std::strong_ordering operator<=>(const Rational& a, const Rational& b);
 
     Rational operator+() const { return *this; }
-    Rational operator-() const { return zero() - *this; }
+    Rational operator-() const { return {Wrap(-std::int64_t{numerator}), denominator}; }
     friend Rational operator+(const Rational& a, const Rational& b);
     friend Rational operator-(const Rational& a, const Rational& b);
     friend Rational operator*(const Rational& a, const Rational& b);

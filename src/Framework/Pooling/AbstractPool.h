@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "Framework/Prelude.h"
@@ -19,11 +20,12 @@ public:
         Refill(size);
     }
 
-    /// Hands out the object that came back last.
+    /// Hands out the object that came back last. A pool set up with no objects grows by none, and throws.
     virtual Ref<T> Spawn() {
         if (stack.empty()) {
-            Refill(std::max(1, (ActiveObjects() + 1) / 2));
+            Refill((ActiveObjects() + 1) / 2);
             Log::Warning("Refilled stack. New size = {}", CurrentPoolSize());
+            if (stack.empty()) throw std::logic_error("A pool set up with no objects has none to hand out");
         }
         const Ref<T> object = activeObjects.emplace_back(stack.back());
         stack.pop_back();

@@ -1,7 +1,5 @@
 #include "Framework/Pooling/AutoDespawnPool.h"
 
-#include "Framework/Extensions/SceneObjectExtensions.h"
-
 namespace Kvo {
 
 ENGINE_REGISTER(AutoDespawnPoolableMono);
@@ -11,16 +9,18 @@ void AutoDespawnPoolableMono::Describe(Schema<AutoDespawnPoolableMono>& schema) 
 }
 
 void AutoDespawnPoolableMono::PlanDespawn(AutoDespawnPool& pool) {
-    StopAndStartRoutine(*this, countdown, DespawnWhenDue(pool.self));
+    StartRoutine(DespawnWhenDue(pool.self, spawns));
 }
 
-Routine AutoDespawnPoolableMono::DespawnWhenDue(std::weak_ptr<AutoDespawnPool*> pool) {
+Routine AutoDespawnPoolableMono::DespawnWhenDue(std::weak_ptr<AutoDespawnPool*> pool, int spawn) {
     co_await WaitForSeconds(static_cast<float>(timeToLive) / 1000);
-    if (const auto alive = pool.lock()) (*alive)->Despawn(this);
+    const auto alive = pool.lock();
+    if (alive && spawn == spawns) (*alive)->Despawn(this);
 }
 
 Ref<AutoDespawnPoolableMono> AutoDespawnPool::Spawn() {
     const Ref<AutoDespawnPoolableMono> object = AbstractPoolableMonoPool::Spawn();
+    ++object->spawns;
     object->PlanDespawn(*this);
     return object;
 }

@@ -13,15 +13,18 @@ class AutoDespawnPoolableMono : public PoolableMono {
 public:
     static void Describe(Schema<AutoDespawnPoolableMono>& schema);
 
-    /// Starts the countdown, in place of any that is left from an earlier spawn.
+    /// Starts a countdown for the spawn under way. Once it ends, it takes the object back if that spawn is
+    /// still out; one left from an earlier spawn does nothing.
     void PlanDespawn(AutoDespawnPool& pool);
 
     int timeToLive = 1000;  // ms of scaled time
 
 private:
-    Routine DespawnWhenDue(std::weak_ptr<AutoDespawnPool*> pool);
+    friend class AutoDespawnPool;
 
-    RoutineHandle countdown;
+    Routine DespawnWhenDue(std::weak_ptr<AutoDespawnPool*> pool, int spawn);
+
+    int spawns = 0;  // how many times it has been handed out
 };
 
 /// Takes each object back when its time to live is over. The objects may outlive the pool, and then stay out.

@@ -21,17 +21,20 @@ protected:
     }
 };
 
-TEST_F(CheatMessagesOverlayTest, TheNewestMessageIsAtTheBottomUntilItExpires) {
+TEST_F(CheatMessagesOverlayTest, TheNewestMessageIsAtTheBottomAndIsDrawnOnceMoreWhenItExpires) {
     LoadScene("- { name: A, CheatMessagesOverlay: }");
     CheatMessages::Display("<color=red>older</color>");
-    CheatMessages::Display("<color=green>newer</color>", 0.2f);
+    CheatMessages::Display("<color=green>newer</color>", 0.21f);
     const auto older = LowestRowOf(0);
     EXPECT_LT(LowestRowOf(1).value(), older.value());
 
-    StepSeconds(0.2f);
+    // Drawn up to 0.2 s; then it expires in a frame that has not been drawn yet, and another comes.
+    for (int frame = 0; frame < 10; ++frame) ASSERT_TRUE(LowestRowOf(1));
+    Step();
+    CheatMessages::Display("plain");
     EXPECT_TRUE(LowestRowOf(1));
     EXPECT_FALSE(LowestRowOf(1));
-    EXPECT_LT(LowestRowOf(0).value(), older.value());
+    EXPECT_EQ(LowestRowOf(0), older);
 }
 
 TEST_F(CheatMessagesOverlayTest, OneFrameMessagesShowOnceAndNeverPileUp) {

@@ -32,9 +32,21 @@ TEST_F(Extensions, LinesSegmentsAndRaysMeetWhereTheyShould) {
     EXPECT_FLOAT_EQ(RealAngle(Axis::right, Axis::forward), -std::numbers::pi_v<float> / 2);
 }
 
-TEST_F(Extensions, AHalfTurnKeepsItsAxis) {
-    const Quaternion halfTurn(0, Normalized(Vector3(1, -1, 0)));
-    EXPECT_NEAR(std::abs(glm::dot(Rotation(glm::mat4_cast(halfTurn)), halfTurn)), 1, 1e-5);
+TEST_F(Extensions, ARotationComesBackFromItsMatrixHalfTurnsToo) {
+    const Quaternion rotations[] = {Quaternion(0, Normalized(Vector3(1, -1, 0))),
+                                    Quaternion(0, Normalized(Vector3(0, 2, -3))),
+                                    Quaternion(0, Normalized(Vector3(-1, 0, 1))),
+                                    Quaternion(0, Normalized(Vector3(1, -2, -3))),
+                                    glm::angleAxis(3.1f, Normalized(Vector3(-1, 1, 0))),
+                                    glm::angleAxis(2.f, Normalized(Vector3(1, -2, 3))),
+                                    glm::angleAxis(-0.1f, Axis::forward),
+                                    Quaternion(1, 0, 0, 0)};
+    for (const Quaternion& rotation : rotations) {
+        const Quaternion found = Rotation(glm::mat4_cast(rotation));
+        EXPECT_GE(found.w, 0);
+        EXPECT_NEAR(std::abs(glm::dot(found, rotation)), 1, 1e-5)
+            << rotation.x << " " << rotation.y << " " << rotation.z;
+    }
 }
 
 TEST_F(Extensions, TheRecursiveSearchPrefersLaterChildren) {

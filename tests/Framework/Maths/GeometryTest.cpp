@@ -21,9 +21,18 @@ TEST(Polygon, KnowsItsAreaItsMiddleAndWhatIsInside) {
     EXPECT_TRUE(square.PointInPolygon({-2, 1}));
     EXPECT_FALSE(square.PointInPolygon({2, 1}));
     EXPECT_THROW(Polygon().FindCentroid(), std::out_of_range);
+
+    const Points pentagon = {{0, 0}, {0, 2}, {2, 3}, {4, 2}, {4, 0}};
+    const std::vector<Triangle> triangles = Polygon(pentagon).Triangulate();
+    ASSERT_EQ(triangles.size(), 3);
+    EXPECT_THAT(triangles[0].Points, testing::ElementsAre(pentagon[4], pentagon[3], pentagon[2]));
+    Triangle corner(pentagon[0], pentagon[1], {9, 9});
+    EXPECT_FALSE(corner.SetIndices(pentagon));
+    EXPECT_EQ(corner.B, 1);
 }
 
-// Outlines drawn on a grid have corners that lie exactly on a possible cut.
+// Outlines drawn on a grid have corners that lie exactly on a possible cut. A straight corner may be cut off
+// as a flat triangle, which covers nothing.
 TEST(Polygon, TrianglesCoverAConcaveOutlineExactlyWhereverItBeginsAndWhicheverWayItRuns) {
     const Points shapes[] = {
         {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}},
@@ -52,7 +61,7 @@ TEST(Polygon, TrianglesCoverAConcaveOutlineExactlyWhereverItBeginsAndWhicheverWa
             float area = 0;
             for (Triangle& triangle : outline.Triangulate()) {
                 area += triangle.PolygonArea();
-                EXPECT_TRUE(outline.PointInPolygon(triangle.FindCentroid()));
+                if (triangle.PolygonArea() > 0) EXPECT_TRUE(outline.PointInPolygon(triangle.FindCentroid()));
                 ASSERT_TRUE(triangle.SetIndices(outline.Points));
                 EXPECT_EQ(outline.Points[triangle.C], triangle.Points[2]);
             }
@@ -63,17 +72,20 @@ TEST(Polygon, TrianglesCoverAConcaveOutlineExactlyWhereverItBeginsAndWhicheverWa
 
 TEST(Polygon, FindsTheSmallestRectangleAroundIt) {
     const Points box = {{0, 0}, {0, 2}, {4, 2}, {4, 0}};
-    EXPECT_THAT(Polygon(box).FindSmallestBoundingRectangle(), testing::ElementsAreArray(box));
+    Polygon outline(box);
+    EXPECT_THAT(outline.FindSmallestBoundingRectangle(), testing::ElementsAreArray(box));
+    EXPECT_EQ(outline.BestArea, 8);
 
     const std::pair<Points, float> cases[] = {
         {{{0, 0}, {1, 1}, {6, 0}}, 6},
         {{{0, 0}, {0, 3}, {4, 0}}, 12},
         {{{0, 0}, {-1, 1}, {0.5f, 2.5f}, {2, 4}, {3, 3}}, 6},
         {{{0, 1}, {1, 2}, {5, 2}, {6, 1}, {5, 0}, {1, 0}}, 12},
+        {{{0, 0}, {0, 0.02f}, {0.04f, 0.02f}, {0.04f, 0}}, 0.0008f},
     };
     for (const auto& [points, area] : cases) {
         const auto corners = Polygon(points).FindSmallestBoundingRectangle();
-        EXPECT_NEAR(Polygon({corners.begin(), corners.end()}).PolygonArea(), area, 1e-3f);
+        EXPECT_NEAR(Polygon({corners.begin(), corners.end()}).PolygonArea(), area, area * 1e-3f);
     }
 }
 
@@ -81,6 +93,8 @@ TEST(Plane, ProjectsAndMeetsOtherPlanes) {
     const Plane floor({0, -3, 0}, {0, 2, 0});
     EXPECT_THAT(floor.SymetricPoint({1, 5, 1}), IsAt(1, -1, 1));
     EXPECT_THAT(glm::cross(floor.tangent2, floor.tangent1), IsAt(0, -1, 0));
+    Plane wall(Axis::right, {});
+    EXPECT_THAT(wall.ProjectedVector({3, 4, 5}), IsAt(0, 4, 5));
     EXPECT_THROW(Plane({0, 0, 0}, {1, 0, 0}, {2, 0, 0}), std::invalid_argument);
 
     using Type = PlanePlaneIntersection::Type;
@@ -94,6 +108,7 @@ TEST(Plane, ProjectsAndMeetsOtherPlanes) {
 TEST(Intersections, OfSpheresAndLines) {
     const Plane floor(Axis::up, {});
     EXPECT_EQ(PlaneSphereIntersection(floor, {0, -1, 0}, 1).type, PlaneSphereIntersection::eType::Point);
+    EXPECT_FLOAT_EQ(PlaneSphereIntersection(floor, {0, -0.5f, 0}, 1).circleRadius, std::sqrt(0.75f));
     EXPECT_THAT(PlaneSphereIntersection(floor, {0, -3, 0}, 5).ProjectOnCircle({9, 9, 0}), IsAt(4, 0, 0));
 
     const LineSphereIntersection line({}, {2, 0, 0}, {5, 0, 0}, 1);
@@ -150,6 +165,13 @@ TEST(CatmullRom, DerivativesAndCurvatureAreThoseOfItsCurve) {
     // These lie on y = x * x, which the curve then follows.
     EXPECT_FLOAT_EQ(CatmullRom::GetCurvature<Vector2>({-1, 1}, {0, 0}, {1, 1}, {2, 4}, 0), 2);
     EXPECT_EQ(CatmullRom::GetCurvature(p1, p1, p1, p1, 0.5f), std::numeric_limits<float>::max());
+    const Vector3 a(0, 0, 0), b(1, 0, 0), c(2, 0, 0), d(3, 0, 0);
+    EXPECT_EQ(CatmullRom::Get(a, b, c, d, 0.5f), Vector3(1.5f, 0, 0));
+    EXPECT_EQ(CatmullRom::GetCurvature(a, b, c, d, 0.3f), 0);
+    const Vector2 bend = (CatmullRom::GetFirstDerivative(p0, p1, p2, p3, 0.31f) -
+                          CatmullRom::GetFirstDerivative(p0, p1, p2, p3, 0.29f)) /
+                         0.02f;
+    EXPECT_LT(glm::distance(CatmullRom::GetSecondDerivative(p0, p1, p2, p3, 0.3f), bend), 0.01f);
 }
 
 }  // namespace

@@ -35,6 +35,27 @@ TEST_F(AutoDespawnPoolTest, GrowsByHalfAndTakesAllBackOnScaledTime) {
     EXPECT_EQ(pool->ActiveObjects(), 6);
     StepSeconds(0.2f);
     EXPECT_EQ(pool->AvailablesObjectsInPool(), 8);
+    EXPECT_EQ(TakeWarnings().back(), "Refilled stack. New size = 8");
+}
+
+TEST_F(AutoDespawnPoolTest, TakesBackWhatIsOutOnceAndHandsOutTheLastReturnedFirst) {
+    Time::SetScale(0);
+    std::vector<Ref<PooledSpark>> sparks;
+    for (int i = 0; i < 3; ++i) sparks.push_back(pool->Spawn().As<PooledSpark>());
+    pool->DespawnAll();
+    pool->Despawn(sparks[0]);
+    EXPECT_EQ(pool->ActiveObjects(), 0);
+    EXPECT_EQ(pool->AvailablesObjectsInPool(), pool->CurrentPoolSize());
+    for (const Ref<PooledSpark>& spark : sparks) EXPECT_EQ(spark->history, "+-");
+    EXPECT_EQ(pool->Spawn(), sparks[2]);
+    TakeWarnings();
+}
+
+TEST_F(AutoDespawnPoolTest, APoolOfNoObjectsHandsOutNone) {
+    AutoDespawnPool empty;
+    empty.InitWithSize(0, Resources::LoadTemplate("Spark")->GetComponent<PooledSpark>(), {});
+    EXPECT_THROW(empty.Spawn(), std::logic_error);
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre("Refilled stack. New size = 0"));
 }
 
 TEST_F(AutoDespawnPoolTest, ACountdownAffectsOnlyItsOwnSpawn) {
