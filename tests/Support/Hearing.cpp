@@ -55,13 +55,13 @@ void HearingTest::WriteTones(const std::string& path, std::initializer_list<floa
     sf_close(file);
 }
 
-Recording HearingTest::Listen(float seconds) {
+Recording Ears::Listen(float seconds, float frameSeconds, const std::function<void()>& step) {
     Recording heard;
-    for (long frame = std::lround(seconds / frameTime); frame > 0; --frame) {
+    for (long frame = std::lround(seconds / frameSeconds); frame > 0; --frame) {
         device.Update();
-        const std::vector<float> samples = device.Render(static_cast<int>(std::lround(rate * frameTime)));
+        const std::vector<float> samples = device.Render(static_cast<int>(std::lround(rate * frameSeconds)));
         heard.samples.insert(heard.samples.end(), samples.begin(), samples.end());
-        Step();
+        step();
     }
     return heard;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -22,6 +23,16 @@ struct Recording {
     std::vector<float> samples;  // left and right in turn
 };
 
+/// A loopback device, for a test of any kind to hear the mix with.
+class Ears {
+public:
+    /// Records while `step` runs the game a frame at a time, each `frameSeconds` long, for that long.
+    Recording Listen(float seconds, float frameSeconds, const std::function<void()>& step);
+
+private:
+    AudioDevice device{AudioDevice::Output::Loopback};
+};
+
 /// An engine whose mix can be listened to.
 class HearingTest : public EngineTest {
 protected:
@@ -37,10 +48,12 @@ protected:
                     int channels = 1);
 
     /// Runs the game for that long.
-    Recording Listen(float seconds);
+    Recording Listen(float seconds) {
+        return ears.Listen(seconds, frameTime, [this] { Step(); });
+    }
 
 private:
-    AudioDevice device{AudioDevice::Output::Loopback};
+    Ears ears;
 };
 
 }  // namespace Engine
