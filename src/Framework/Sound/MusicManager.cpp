@@ -182,15 +182,18 @@ Routine MusicManager::CrossFadeTo(AssetPtr<Music> music) {
 Routine MusicManager::RaiseVolume() {
     sourcePlaying->SetVolume(0);
     const double end = Time::RealNow() + Seconds(fadeInDuration);
-    while (Time::RealNow() < end) {
+    while (sourcePlaying && currentMusic) {
+        if (Time::RealNow() >= end) {
+            sourcePlaying->SetVolume(currentMusic->volume);
+            co_return;
+        }
         sourcePlaying->SetVolume(sourcePlaying->Volume() + FadeStep(*currentMusic, fadeInDuration));
         co_await NextFrame();
     }
-    sourcePlaying->SetVolume(currentMusic->volume);
 }
 
 Routine MusicManager::FadeOut(Ref<AudioSource> source, AssetPtr<Music> music) {
-    while (source && source->Volume() > 0) {
+    while (source && music && source->Volume() > 0) {
         source->SetVolume(source->Volume() - FadeStep(*music, fadeOutDuration));
         co_await NextFrame();
     }
@@ -203,7 +206,7 @@ Routine MusicManager::Interrupt(AssetPtr<Music> music, bool crossFade) {
     Internal_Play(music, crossFade, false);
     if (music->intro) co_await WaitWhilePlaying(music->intro->Length());
     co_await WaitWhilePlaying(LengthOf(music->main) - (crossFade ? Seconds(crossFadeDuration) : 0));
-    Internal_Play(interrupted, crossFade, true)->SetPosition(position);
+    if (const auto source = Internal_Play(interrupted, crossFade, true)) source->SetPosition(position);
 }
 
 WaitUntil MusicManager::WaitWhilePlaying(float seconds) const {

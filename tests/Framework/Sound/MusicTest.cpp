@@ -70,6 +70,22 @@ TEST_F(Musics, ACrossFadeInAPausedGameIsALateCut) {
     EXPECT_NEAR(Hear(verse), 1, 0.05f);
 }
 
+TEST_F(Musics, ASecondCrossFadeReplacesTheIncomingMusic) {
+    manager.Play(otherSong, false);
+    manager.Play(song, true);
+    Listen(0.2f);
+    manager.Play(jingle, true);
+    EXPECT_THAT(TakenSources(), SizeIs(2));
+    const Recording replaced = Listen(0.1f);
+    EXPECT_LT(replaced.Level(verse) / centredLevel, 0.1f);
+    EXPECT_NEAR(replaced.Level(other) / centredLevel, 0.5f, 0.06f);
+
+    Listen(0.4f);
+    EXPECT_NEAR(Hear(fanfare), 1, 0.05f);
+    EXPECT_EQ(manager.CurrentMusic(), jingle);
+    EXPECT_THAT(TakenSources(), SizeIs(1));
+}
+
 TEST_F(Musics, AMusicThatEndsGoesAloneEvenDuringACrossFade) {
     manager.Play(jingle, false);
     StepSeconds(1.1f);
@@ -96,7 +112,7 @@ TEST_F(Musics, AnInterruptedMusicGoesOnWhereItWas) {
     }
 }
 
-TEST_F(Musics, OnlyANewerMusicCancelsTheReturnFromAnInterruption) {
+TEST_F(Musics, AnInterruptionReturnsOnlyToAMusicThatNothingHasReplaced) {
     manager.Play(song, false);
     manager.InterruptWithMusic(jingle, true);
     manager.Play("No such tune", true);
@@ -108,6 +124,12 @@ TEST_F(Musics, OnlyANewerMusicCancelsTheReturnFromAnInterruption) {
     manager.Play(otherSong, true);
     Listen(2);
     EXPECT_NEAR(Hear(other), 1, 0.05f);
+
+    manager.Stop(false);
+    manager.InterruptWithMusic(jingle, true);
+    StepSeconds(2);
+    EXPECT_FALSE(manager.CurrentMusic());
+    EXPECT_THAT(TakenSources(), IsEmpty());
 }
 
 TEST_F(Musics, FadesRiseAndFallAndMayBeStoppedAtTheLastMoment) {
