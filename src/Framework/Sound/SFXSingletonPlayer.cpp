@@ -10,6 +10,11 @@ struct Shared {
     Ref<SFXSingletonPlayer> player;
 };
 
+/// None once the game has begun to quit, even if a player is left.
+Ref<SFXSingletonPlayer> WhilePlaying() {
+    return Application::IsQuitting() ? nullptr : SFXSingletonPlayer::Instance();
+}
+
 }  // namespace
 
 ENGINE_REGISTER(SFXSingletonPlayer);
@@ -33,15 +38,15 @@ void SFXSingletonPlayer::Awake() {
 }
 
 void SFXSingletonPlayer::StaticPlay(const AssetPtr<SFX>& sfx, const AudioMixerGroup& group) {
-    if (const auto player = Instance()) player->Play(sfx, group);
+    if (const auto player = WhilePlaying()) player->Play(sfx, group);
 }
 
 void SFXSingletonPlayer::StaticPlayNoOverlap(const AssetPtr<SFX>& sfx, const AudioMixerGroup& group) {
-    if (const auto player = Instance()) player->PlayNoOverlap(sfx, group);
+    if (const auto player = WhilePlaying()) player->PlayNoOverlap(sfx, group);
 }
 
 void SFXSingletonPlayer::StaticStop(const AssetPtr<SFX>& sfx) {
-    if (const auto player = Instance()) player->Stop(sfx);
+    if (const auto player = WhilePlaying()) player->Stop(sfx);
 }
 
 }  // namespace Kvo

@@ -8,10 +8,11 @@ namespace Kvo {
 /// end with that scene.
 class SFXSingletonPlayer : public SFXAbstractPlayer {
 public:
-    /// None only if there is none left and the game is quitting; the static calls then do nothing.
+    /// None only if there is none left and the game is quitting.
     static Ref<SFXSingletonPlayer> Instance();
     static bool HasInstance();
 
+    /// The static calls do nothing once the game has begun to quit.
     static void StaticPlay(const AssetPtr<SFX>& sfx, const AudioMixerGroup& group);
 
     /// Stops every effect of this player first, not only earlier plays of this one.
