@@ -31,7 +31,8 @@ public:
     void UnPause();
     void Resume() { UnPause(); }
 
-    /// Plays a music once and then takes the present one up where it was, unless another is played first.
+    /// Plays a music once and then takes the present one up where it was, unless another is played or the
+    /// music is stopped first.
     void InterruptWithMusic(const AssetPtr<Music>& music, bool crossFade);
 
     /// In decibels.
