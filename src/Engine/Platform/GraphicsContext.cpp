@@ -30,9 +30,9 @@ GraphicsContext::Video::Video(Surface surface) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 
-    // Finding no display, SDL falls back on a driver that shows nothing.
+    // Finding no display, SDL falls back on a driver that shows nothing, which may also be asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+    if (!offscreen && (driver == "offscreen" || driver == "dummy")) {
         SDL_Quit();
         throw PlatformError("there is no display to open a window on");
     }
