@@ -1,5 +1,6 @@
 #include "Engine/Platform/GraphicsContext.h"
 
+#include <cstdlib>
 #include <string_view>
 
 #include <SDL.h>
@@ -20,11 +21,25 @@ namespace {
     throw PlatformError(fmt::format("{} ({})", problem, SDL_GetError()));
 }
 
+bool IsAbsolute(const char* path) {
+    return path && path[0] == '/';
+}
+
+/// Without a socket or a runtime folder there is no Wayland display, and its library would say so on a
+/// line of its own.
+bool CouldReachWayland() {
+    return std::getenv("WAYLAND_SOCKET") || IsAbsolute(std::getenv("XDG_RUNTIME_DIR")) ||
+           IsAbsolute(std::getenv("WAYLAND_DISPLAY"));
+}
+
 }  // namespace
 
 GraphicsContext::Video::Video(Surface surface) {
     const bool offscreen = surface == Surface::Offscreen;
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((!asked || !*asked) && !CouldReachWayland())
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_OVERRIDE);
     // SDL turns SIGINT and SIGTERM into an event, which only a window's owner would read.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
