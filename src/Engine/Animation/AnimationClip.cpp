@@ -26,6 +26,9 @@ void AnimationClip::OnLoaded(const DataNode& source) {
     if (length.value_or(0) < 0) source.Fail("a length can't be negative");
     style = {length.value_or(0), loop, ease, relative};
     if (!length) MeasureLength();
+    // Events are fired lap by lap, which a shorter loop would never finish counting.
+    if (loop && style.length > 0 && style.length < 1e-3f)
+        source.Fail("a loop must last at least a millisecond");
 
     for (const DataNode& entry : writtenTracks.Entries()) {
         if (entry.IsNull()) continue;  // taken out of the clip that this one extends

@@ -34,6 +34,7 @@ std::vector<std::string> Content::List(std::string_view folder, std::string_view
     for (const fs::path& root : folders) {
         std::error_code error;
         for (const auto& file : fs::recursive_directory_iterator(root / folder, error)) {
+            if (std::error_code unreadable; !file.is_regular_file(unreadable)) continue;
             const std::string path = file.path().lexically_relative(root).generic_string();
             const auto dot = path.find('.', path.rfind('/') + 1);
             if (dot != std::string::npos && path.substr(dot) == extension) paths.insert(path.substr(0, dot));

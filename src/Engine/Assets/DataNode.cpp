@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/yaml.h>
 
 #include "Engine/Core/Log.h"
@@ -19,18 +20,21 @@ public:
     DataNode Read(const std::string& text) {
         try {
             return Convert(YAML::Load(text), 1, 0);
+        } catch (const YAML::DeepRecursion& error) {
+            throw ContentError(fmt::format("{}:{}: {}", *file, error.mark.line + 1, tooDeep));
         } catch (const YAML::Exception& error) {
             throw ContentError(fmt::format("{}:{}: {}", *file, std::max(error.mark.line + 1, 1), error.msg));
         }
     }
 
 private:
+    static constexpr const char* tooDeep = "this nests too deep, is too large or contains itself";
+
     DataNode Convert(const YAML::Node& source, int line, int depth) {
         DataNode node;
         node.file = file;
         node.line = line;
-        if (depth > 100 || ++count > 200'000)
-            node.Fail("this nests too deep, is too large or contains itself");
+        if (depth > 100 || ++count > 200'000) node.Fail(tooDeep);
 
         if (source.IsScalar()) {
             node.kind = DataNode::Kind::Scalar;

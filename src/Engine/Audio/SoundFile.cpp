@@ -5,6 +5,13 @@
 
 #include "Engine/Assets/DataNode.h"
 
+#if __has_feature(address_sanitizer)
+/// The sound library, finding an Ogg file broken after its first page, forgets the decoder's state.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:vorbis_info_init\n";
+}
+#endif
+
 namespace Engine {
 
 SoundFile::SoundFile(const std::filesystem::path& path) : file(nullptr, sf_close) {

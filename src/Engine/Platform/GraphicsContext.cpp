@@ -1,5 +1,6 @@
 #include "Engine/Platform/GraphicsContext.h"
 
+#include <cstdlib>
 #include <string_view>
 
 #include <SDL.h>
@@ -20,19 +21,33 @@ namespace {
     throw PlatformError(fmt::format("{} ({})", problem, SDL_GetError()));
 }
 
+bool IsAbsolute(const char* path) {
+    return path && path[0] == '/';
+}
+
+/// Without a socket or a runtime folder there is no Wayland display, and its library would say so on a
+/// line of its own.
+bool CouldReachWayland() {
+    return std::getenv("WAYLAND_SOCKET") || IsAbsolute(std::getenv("XDG_RUNTIME_DIR")) ||
+           IsAbsolute(std::getenv("WAYLAND_DISPLAY"));
+}
+
 }  // namespace
 
 GraphicsContext::Video::Video(Surface surface) {
     const bool offscreen = surface == Surface::Offscreen;
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if ((!asked || !*asked) && !CouldReachWayland())
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_OVERRIDE);
     // SDL turns SIGINT and SIGTERM into an event, which only a window's owner would read.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
 
-    // Finding no display, SDL falls back on a driver that shows nothing.
+    // Finding no display, SDL falls back on a driver that shows nothing, which may also be asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+    if (!offscreen && (driver == "offscreen" || driver == "dummy")) {
         SDL_Quit();
         throw PlatformError("there is no display to open a window on");
     }

@@ -209,6 +209,7 @@ TEST_F(Animating, MistakesAreNamedWithFileAndLine) {
         {"tracks: { scael: 1 }", "did you mean 'scale'?"},
         {"tracks: { scale.w: 1 }", "no such channel"},
         {"tracks: { scale.x: [0, 1] }", "needs a length"},
+        {"length: 1e-30, loop: true, events: { 0: Probe.Say }", "at least a millisecond"},
         {"tracks: { scale: { 1 OutBak: 1 } }", "did you mean 'OutBack'?"},
         {"tracks: { Probe.other: . }", "no clip can drive"},
         {"tracks: { Hat:scale: 1, Cap:scale optional: 1 }", "unknown object 'Hat'"},

@@ -140,6 +140,8 @@ TEST_F(Loading, AMistakeIsNamedWithFileAndLineAndTheRestLoads) {
     Write("Coil.yaml", "type: Snack\nside: { extends: Coil }");
     Write("Cut.template.yaml", "name: Cut\nStall: { sign: [1,");
     Write("Alias.template.yaml", "\nchildren: &self [*self]");
+    Write("Deep.template.yaml", "\nchildren: " + std::string(5000, '['));
+    std::filesystem::create_directories(scratch / "data/Hollow.template.yaml");
     const struct {
         const char* entry;
         const char* where;
@@ -161,6 +163,8 @@ TEST_F(Loading, AMistakeIsNamedWithFileAndLineAndTheRestLoads) {
         {"template: Loop", "Loop.template.yaml:2", "contains itself"},
         {"template: Cut", "Cut.template.yaml:", "end of sequence"},
         {"template: Alias", "Alias.template.yaml:2", "contains itself"},
+        {"template: Deep", "Deep.template.yaml:2", "nests too deep"},
+        {"template: Hollow", ".scene.yaml:2", "unknown template 'Hollow'; did you mean 'Loop'?"},
         {"Stall: { snack: Ring }", "Ring.yaml:2", "extends itself"},
         {"Stall: { snack: Knot }", "Knot.yaml:2", "refers back to itself"},
         {"Stall: { snack: Coil }", "Coil.yaml:2", "contains itself"},

@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Time.h"
 #include "Support/Hearing.h"
+#include "Support/Tools.h"
 
 namespace Engine {
 namespace {
@@ -156,7 +157,8 @@ TEST_F(Audio, AStreamSeeksPausesAndLoopsWithoutASeam) {
 }
 
 TEST_F(Audio, MistakesAreReportedAndTheSourceStaysSilent) {
-    Write("Broken.ogg", "OggS and nothing more");
+    // Cut off after the first page, which once left the decoder's state behind.
+    Write("Broken.ogg", Contents(Built("fixture") / "Lounge/Confirm.ogg").substr(0, 3000));
     EXPECT_FALSE(Play("clip: Broken, outputAudioMixerGroup: Mixer/Musak").IsPlaying());
     EXPECT_THAT(TakeErrors(),
                 ElementsAre(HasSubstr("Broken.ogg"), AllOf(HasSubstr(":1"), HasSubstr("'Music'"))));
