@@ -1,5 +1,7 @@
 #include "Scripts/Characters/CinematicCharacter.h"
 
+#include <ranges>
+
 #include "Scripts/Characters/StateMachine/WalkingStates.h"
 #include "Scripts/Levels/LevelScheduler.h"
 
@@ -8,6 +10,7 @@ ENGINE_REGISTER(CinematicCharacter);
 void CinematicCharacter::Describe(Schema<CinematicCharacter>& schema) {
     using Self = CinematicCharacter;
     schema.Inherit<CharacterBehaviour>()
+        .Field("materialControlers", &Self::materialControlers)
         .Field("facialExpressionFrom", &Self::facialExpressionFrom)
         .Field("facialExpressionTo", &Self::facialExpressionTo)
         .Field("fromPercent", &Self::fromPercent)
@@ -49,4 +52,20 @@ void CinematicCharacter::ShowAttention() {
     const float t = fromPercent == toPercent ? 0 : (currentAttention - toPercent) / (fromPercent - toPercent);
     GetCharacter()->SetCurrentFacialExpressionSettings(
         FacialExpression::Settings::Lerp(facialExpressionTo->settings, facialExpressionFrom->settings, t));
+}
+
+void CinematicCharacter::OnPointerEnter() {
+    for (const auto& control : std::views::reverse(materialControlers)) control->FadeInEmission();
+}
+
+void CinematicCharacter::OnPointerExit() {
+    for (const auto& control : std::views::reverse(materialControlers)) control->FadeOutEmission();
+}
+
+void CinematicCharacter::HighlightBlink() {
+    for (const auto& control : std::views::reverse(materialControlers)) control->HighlightBlink();
+}
+
+void CinematicCharacter::StopHighlightBlink() {
+    for (const auto& control : std::views::reverse(materialControlers)) control->StopHighlightBlink();
 }

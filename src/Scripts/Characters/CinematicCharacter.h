@@ -2,6 +2,7 @@
 
 #include "Scripts/Characters/CharacterBehaviour.h"
 #include "Scripts/Characters/FacialExpression.h"
+#include "Scripts/VFX/SimpleInstancedMaterialControl.h"
 
 /// An extra. It runs on the game's time rather than the level's, so it walks while a cut-scene has stopped
 /// the shift, and its face slides between two expressions with its attention.
@@ -24,13 +25,11 @@ public:
     void SetToPercent(float value) { toPercent = value; }
     void StopLerpBetweenFromToExpressions() { facialExpressionFrom = facialExpressionTo = nullptr; }
 
-    // TODO(floor): materialControlers, a list of SimpleInstancedMaterialControl that these go through from
-    // the last to the first. Hovering fades their emission in and out with the GameParameters'
-    // materialHighlightEmission and materialHighlightFadeSpeed; the other two pass straight on.
-    void OnPointerEnter() {}
-    void OnPointerExit() {}
-    void HighlightBlink() {}
-    virtual void StopHighlightBlink() {}
+    /// For the objectives that let the player pick an extra: the pointer lights it up, a blink calls for it.
+    void OnPointerEnter();
+    void OnPointerExit();
+    void HighlightBlink();
+    virtual void StopHighlightBlink();
 
 protected:
     void OnEnable() override;
@@ -40,6 +39,7 @@ protected:
 private:
     void ShowAttention();
 
+    std::vector<Ref<SimpleInstancedMaterialControl>> materialControlers;
     AssetPtr<FacialExpression> facialExpressionFrom;
     AssetPtr<FacialExpression> facialExpressionTo;
     float fromPercent = 1;  // the attention that shows the first face in full

@@ -2,8 +2,11 @@
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Scripts/Characters/CinematicCharacter.h"
+#include "Scripts/Characters/Customer/States/AskForStationState.h"
 #include "Scripts/Characters/HallTest.h"
 #include "Scripts/Geometry/ProjectedNavmesh.h"
+#include "Scripts/Stations/WaitingRoom.h"
+#include "Support/SmallFloorTest.h"
 
 namespace {
 
@@ -120,6 +123,37 @@ TEST_F(WalkingTest, AnExtraWalksOnlyInACutSceneAndEveryoneElseOnlyOutsideOne) {
     StepSeconds(1);
     EXPECT_NEAR(extra.GetTransform().Position().x, 0, 0.05f);
     EXPECT_EQ(DistanceTo(walker, {0, 4}), 0);
+}
+
+}  // namespace
+
+namespace {
+
+class PassengerWalkTest : public SmallFloorTest {};
+
+/// Sent to the seat it is on, it arrives as it sets off, and sits on.
+TEST_F(PassengerWalkTest, AnArrivalDuringACutSceneWaitsForItsEnd) {
+    Open();
+    const Ref<Customer> customer = Seat("orders: [Desk]");
+    const Animator& animator = *customer->GetCharacter()->GetAnimator();
+    const auto sendToSeat = [&] {
+        customer->GiveWaitingStation(customer->currentStation().As<WaitingStation>());
+    };
+    sendToSeat();
+    EXPECT_TRUE(customer->CurrentState<AskForStationState>());
+    EXPECT_TRUE(animator.GetBool("sit"));
+
+    Events().introStarted.Invoke();
+    Step();
+    sendToSeat();
+    StepSeconds(1);
+    EXPECT_EQ(customer->GetCurrentStateType(), typeid(MoveToState));
+    EXPECT_TRUE(animator.GetBool("sit"));
+
+    Events().introFinished.Invoke();
+    Step(2);
+    EXPECT_TRUE(customer->CurrentState<AskForStationState>());
+    EXPECT_TRUE(animator.GetBool("sit"));
 }
 
 }  // namespace

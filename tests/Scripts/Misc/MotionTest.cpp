@@ -1,3 +1,4 @@
+#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Misc/CameraShakers.h"
 #include "Scripts/Misc/MoveTransformWithCMR.h"
 #include "Support/FloorTest.h"
@@ -91,6 +92,20 @@ TEST_F(MotionTest, TheLevelsShakeEndsWithTheLevel) {
     Events().levelFinished.Emit();
     Step();
     EXPECT_THAT(Get<Transform>("Main Camera").Position(), IsAt(0, 6, -14));
+}
+
+TEST_F(MotionTest, TheLevelsShakeRepeatsOnlyAsTheLevelClockRuns) {
+    LoadFloor("");
+    Jolt();
+    Write("Rumble.yaml", "{ extends: Jolt, delayBeforeRepeat: 2000 }");
+    Events().cameraShake.Emit(Resources::Load<Kvo::ShakeParameters>("Rumble"));
+    const Transform& camera = Get<Transform>("Main Camera");
+    StepSeconds(3);
+    EXPECT_THAT(camera.Position(), IsAt(0, 6, -14));
+
+    LevelScheduler::SetLevelTime(LevelScheduler::levelTime() + 2000);
+    Step(2);
+    EXPECT_THAT(camera.Position(), IsAt(3, 6, -14));
 }
 
 TEST_F(MotionTest, AShakeIn3DTurnsTheCameraAndPutsItBack) {
