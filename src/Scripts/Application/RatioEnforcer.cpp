@@ -62,6 +62,7 @@ void RatioEnforcer::Start() {
 }
 
 void RatioEnforcer::OnDestroy() {
+    Global<Cheat>().cheated.RemoveListeners(this);
     Kvo::GameEventSystem::UnregisterFromAllEvents(this);
 }
 

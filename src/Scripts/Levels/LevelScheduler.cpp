@@ -84,8 +84,9 @@ Routine LevelScheduler::PlayCurrentLevel(LevelComposition level) {
     Kvo::EventHolder& events = GameEventSystem::Events();
     // TODO(map): set WorldMap_UI's lastSelectedlevel to level.balancing.
     stopped = false;
-    // TODO(ads): await the ad service's Progress; after a problem, await WarnAboutAdsProblem (alternative
-    // for NotLoadedYet, CapReached and NoFill), load the world map and end here.
+    // TODO(ads): await the ad service's Progress. Unless it then reads NotUsingAds or AdPlayed, load the
+    // world map and end here; for an error first await WarnAboutAdsProblem (alternative for NotLoadedYet,
+    // CapReached and NoFill). AdSkipped goes to the map without a word.
     // TODO(shop): Shop::LoadAndApplyLocationPurchases, with the name of the level's location.
     co_await NextFrame();
 

@@ -61,7 +61,7 @@ std::string LevelScheduler::GetCurrentLevel() {
 
 KVO_CHEAT(LevelScheduler, FinishLevel, .category = CheatCategory::InGame, .autoClose = true);
 void LevelScheduler::FinishLevel() {
-    if (!RunningLevel()) return;
+    if (CheckInstance()) return;
     Instance()->Stop();
     Kvo::GameEventSystem::Events().levelFinished.Invoke();
     Instance()->OpenResultPopup();

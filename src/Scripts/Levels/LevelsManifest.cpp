@@ -133,13 +133,18 @@ SanityCheckResult LevelsManifest::SanityCheckInstance(const SanityReport& report
         }
     }
 
-    std::vector<AssetPtr<LevelBalancing>> reported;
-    for (const AssetPtr<LevelBalancing>& balancing : GetLevels()) {
-        const std::vector<std::string> uses = UsesOf(balancing, *this);
-        if (uses.size() == 1 || std::ranges::count(reported, balancing) > 0) continue;
-        reported.push_back(balancing);
-        fail(fmt::format("balancing {} is used in {} levels:", balancing->Name(), uses.size()));
-        for (const std::string& use : uses) fail(" - " + use);
+    // In the order in which the loop above first met them, the last location's first.
+    std::vector<AssetPtr<LevelBalancing>> met;
+    for (const AssetPtr<Location>& location : locations | std::views::reverse) {
+        if (!location) continue;
+        for (const LevelComposition& level : location->levels) {
+            if (!level.balancing || std::ranges::count(met, level.balancing) > 0) continue;
+            met.push_back(level.balancing);
+            const std::vector<std::string> uses = UsesOf(level.balancing, *this);
+            if (uses.size() == 1) continue;
+            fail(fmt::format("balancing {} is used in {} levels:", level.balancing->Name(), uses.size()));
+            for (const std::string& use : uses) fail(" - " + use);
+        }
     }
     return result;
 }

@@ -53,8 +53,9 @@ Routine Location::StartLevel(AssetPtr<Location> location, int index) {
         co_return;
     }
     const LevelComposition& level = location->levels[index];
-    // TODO(ads): if showAdWhenStartingNextLevel, await the ad before the level and clear the flag; after a
-    // problem, await the ad service's warning, start the location "WorldMap" and end here.
+    // TODO(ads): if showAdWhenStartingNextLevel, await the ad before the level and clear the flag. Unless it
+    // then reads NotUsingAds or AdPlayed, start the location "WorldMap" and end here; for CapReached,
+    // NotLoadedYet, NetworkError, NoFill or OtherError first await the ad service's warning.
 
     Global<State>().currentLocation = location;
     // TODO(cinematics): ask the cut-scene controller which kind it plays at the start.

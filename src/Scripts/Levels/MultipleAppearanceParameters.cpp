@@ -8,7 +8,9 @@ void MultipleAppearanceParameters::Describe(Schema<MultipleAppearanceParameters>
     schema.Field("appearanceCount", &MultipleAppearanceParameters::appearanceCount)
         .Field("appearanceDuration", &MultipleAppearanceParameters::appearanceDuration)
         .Field("appearanceDelay", &MultipleAppearanceParameters::appearanceDelay)
-        .Field("appearanceRandomTimeShift", &MultipleAppearanceParameters::appearanceRandomTimeShift);
+        .Field("appearanceRandomTimeShift", &MultipleAppearanceParameters::appearanceRandomTimeShift)
+        .Field("show", &MultipleAppearanceParameters::show)
+        .Field("hide", &MultipleAppearanceParameters::hide);
 }
 
 Routine MultipleAppearanceParameters::Tick(int shiftDuration) {

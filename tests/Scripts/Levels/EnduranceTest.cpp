@@ -1,5 +1,12 @@
 #include <map>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define TILDA_HEAP_IS_COUNTED 1
+#endif
+#endif
+
 #include "Engine/Assets/Library.h"
 #include "Framework/EventSystem/EventHolderHelper.h"
 #include "Framework/EventSystem/GameEventSystem.h"
@@ -23,6 +30,15 @@ std::map<std::string, int> Census() {
     return counts;
 }
 
+/// Bytes in use on the heap, where the build keeps count; 0 elsewhere.
+std::size_t HeapBytes() {
+#ifdef TILDA_HEAP_IS_COUNTED
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return 0;
+#endif
+}
+
 TEST_F(EnduranceTest, ALevelCanBePlayedPausedRestartedAndLeftFiftyTimesWithNothingLeftOver) {
     Write("Locations/CheckIn/Levels/CheckIn_02.scene.yaml", R"(
         - template: Levels/LevelDesign
@@ -35,9 +51,11 @@ TEST_F(EnduranceTest, ALevelCanBePlayedPausedRestartedAndLeftFiftyTimesWithNothi
     secondsPerStep = 0.1f;
 
     std::map<std::string, int> afterFirst;
+    std::size_t heapAfterTen = 0;
     for (int round = 0; round < 50; ++round) {
         LevelsManifest::StartLevel(Level("CheckIn_02"));
         heard.clear();
+        heardAt.clear();
         StepUntilEvent("tellStoryAsked");
 
         PauseManager::SetIsPaused(true);
@@ -61,7 +79,13 @@ TEST_F(EnduranceTest, ALevelCanBePlayedPausedRestartedAndLeftFiftyTimesWithNothi
 
         if (round == 0) afterFirst = Census();
         ASSERT_EQ(Census(), afterFirst) << "round " << round;
+
+        TakeInfos();
+        TakeWarnings();
+        if (round == 9) heapAfterTen = HeapBytes();
     }
+    // Also what the census can't name, such as plain objects that something keeps.
+    EXPECT_LE(HeapBytes(), heapAfterTen + 1024);
 }
 
 }  // namespace

@@ -101,14 +101,14 @@ TEST_F(RoutingTest, ObjectsShowOnlyInTheirLocationsOtherLevels) {
 
 TEST_F(RoutingTest, TheDesignCheckReportsEveryProblemOfTheCatalogue) {
     Write("LevelsManifest.yaml", "{ type: LevelsManifest, locations: [Map, A, ~, B, Empty] }");
-    Write("B.yaml", "{ type: Location, levels: [{}, A2] }");
+    Write("B.yaml", "{ type: Location, levels: [{}, A2, A1] }");
     Write("Empty.yaml", "type: Location");
 
     EXPECT_EQ(LevelsManifest::SanityCheck(), SanityCheckResult::Error);
     EXPECT_THAT(TakeErrors(),
                 ElementsAre("Location Empty has no levels", "Level 0 of location B has no balancing",
-                            "Location 2 in LevelsManifest is null",
-                            "balancing A2 is used in 2 levels:", " - A", " - B"));
+                            "Location 2 in LevelsManifest is null", "balancing A2 is used in 2 levels:",
+                            " - A", " - B", "balancing A1 is used in 2 levels:", " - A", " - B"));
     EXPECT_EQ(Level("A2")->location()->Name(), "B");
 }
 

@@ -4,6 +4,7 @@
 #include "Scripts/GUI/VorloPointerManager.h"
 #include "Scripts/Levels/MultipleAppearanceParameters.h"
 #include "Scripts/Levels/PauseManager.h"
+#include "Scripts/ScoreSystem/ScoreSystem.h"
 #include "SmallGameTest.h"
 
 namespace {
@@ -86,6 +87,17 @@ TEST_F(ShiftTest, LeavingStopsTheShiftAtOnceAndDropsItsListeners) {
     StepSeconds(1);
     EXPECT_THAT(heard, ElementsAre("pauseChanged", "onClearLevel", "levelLeft"));
     EXPECT_EQ(Events().customerExit.ListenerCount(), listeners - 1);
+    EXPECT_TRUE(LevelScheduler::Instance()->Stopped());
+}
+
+TEST_F(ShiftTest, TheFinishCheatEndsTheShiftAtOnceWithAllStars) {
+    Write("A1.scene.yaml", "- LevelCustomerList: { customerList: [{ time: 50 }] }");
+    StartShift();
+    Record({"spawnCustomer", "endOfShift", "levelFinished"});
+    LevelScheduler::FinishLevelWith3Stars();
+    StepSeconds(3);
+    EXPECT_THAT(heard, ElementsAre("levelFinished"));
+    EXPECT_EQ(ScoreSystem::Instance()->GetStarsReached(), 3);
     EXPECT_TRUE(LevelScheduler::Instance()->Stopped());
 }
 
