@@ -58,7 +58,7 @@ void ProjectedNavmesh::GenerateNavMesh() {
     if (GetComponent<NavMeshSurface>()) return addCorners(0);
     addCorners(height / 2);
     addCorners(-height / 2);
-    ClosePrism(mesh->triangles, static_cast<int>(vertices.size()));
+    mesh->triangles = PrismTriangles(mesh->triangles, static_cast<int>(vertices.size()));
 }
 
 bool ProjectedNavmesh::IsUnder(Vector2 point) const {
