@@ -22,6 +22,7 @@ public:
     void Add(const Component& owner, AnchorPointPtr point);
 
     int Count() const { return anchor ? anchor->Count() : 0; }
+    int Length() const { return Count(); }
     int MaxCount() const { return anchor ? anchor->maxCount : 0; }
     void SetMaxCount(int count);
 

@@ -69,7 +69,7 @@ void PlaneProj::SetAllPositions() {
     };
     ForEachProjected<SpriteRenderer>(place);
     ForEachProjected<Canvas>(place);
-    // TODO(cutscenes): give each CinematicWaypoint its depth with SetPosition.
+    // TODO(cinematics): give each CinematicWaypoint its depth with SetPosition.
     ForEachProjected<PlaneAnchor>([this](PlaneAnchor& anchor) { anchor.Apply(*this); });
 }
 

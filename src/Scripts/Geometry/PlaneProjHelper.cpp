@@ -32,7 +32,7 @@ Ref<Canvas> AddWorldCanvas(Vector3 position, bool isClickable, bool hideInStorie
     rect.SetPivot({0.5f, 0});
     rect.SetLocalPosition(position);
 
-    // TODO(cutscenes): add the TellStoryUIFader that fades this group.
+    // TODO(objectives): add the TellStoryUIFader that fades this group while a story plays.
     if (hideInStories) object.AddComponent<CanvasGroup>();
     object.AddComponent<CanvasScaler>();
     if (isClickable) object.AddComponent<GraphicRaycaster>();

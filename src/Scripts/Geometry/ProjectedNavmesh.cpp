@@ -11,21 +11,30 @@
 
 namespace {
 
-/// Follows the triangles of a prism's top with those of its bottom and its sides. The bottom's corners
-/// come after the top's, in the same order.
-void ClosePrism(std::vector<int>& triangles, int corners) {
-    const std::vector<int> top = triangles;
-    for (auto index = top.rbegin(); index != top.rend(); ++index) triangles.push_back(corners + *index);
+/// Turns the triangles of an outline into those of a prism: each top one followed by the bottom one
+/// beneath it, wound the other way, then the sides. The bottom's corners come after the top's, in the
+/// same order.
+std::vector<int> PrismTriangles(const std::vector<int>& top, int corners) {
+    std::vector<int> triangles;
+    triangles.reserve(2 * top.size() + 6 * static_cast<std::size_t>(corners));
+    for (std::size_t i = 0; i < top.size(); i += 3) {
+        const int a = top[i];
+        const int c = top[i + 1];
+        const int b = top[i + 2];
+        triangles.insert(triangles.end(), {a, c, b, corners + a, corners + b, corners + c});
+    }
     for (int own = 0; own < corners; ++own) {
         const int next = (own + 1) % corners;
         triangles.insert(triangles.end(), {own, next, corners + next, own, corners + next, corners + own});
     }
+    return triangles;
 }
 
 }  // namespace
 
 ENGINE_REGISTER(ProjectedNavmesh);
 ENGINE_REGISTER(NavmeshGround);
+ENGINE_REGISTER(NavigationGround);
 
 void ProjectedNavmesh::Describe(Schema<ProjectedNavmesh>& schema) {
     schema.Field("vertices", &ProjectedNavmesh::vertices).Field("height", &ProjectedNavmesh::height);
@@ -49,7 +58,7 @@ void ProjectedNavmesh::GenerateNavMesh() {
     if (GetComponent<NavMeshSurface>()) return addCorners(0);
     addCorners(height / 2);
     addCorners(-height / 2);
-    ClosePrism(mesh->triangles, static_cast<int>(vertices.size()));
+    mesh->triangles = PrismTriangles(mesh->triangles, static_cast<int>(vertices.size()));
 }
 
 bool ProjectedNavmesh::IsUnder(Vector2 point) const {

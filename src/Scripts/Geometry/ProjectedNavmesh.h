@@ -36,3 +36,7 @@ private:
     void Awake() override;
     void OnDestroy() override;
 };
+
+/// Marks the root object that carries a location's walkable ground, so that a scene which lays locations
+/// side by side can take their grounds away.
+class NavigationGround : public Component {};

@@ -1,5 +1,9 @@
+#include <map>
+#include <set>
+
 #include "Engine/Interface/GraphicRaycaster.h"
 #include "Engine/Navigation/NavMesh.h"
+#include "Engine/Rendering/Mesh.h"
 #include "Scripts/Geometry/NavmeshPoint.h"
 #include "Scripts/Geometry/PlaneAnchor.h"
 #include "Scripts/Geometry/PlaneProj.h"
@@ -99,6 +103,66 @@ TEST_F(ProjectionTest, PathsKeepToTheGroundAndGoRoundObstacles) {
     EXPECT_NEAR(farthest, 6.3f, 0.25f);
     EXPECT_TRUE(Get<ProjectedNavmesh>("Wall").IsUnder({-1.5f, 3}));
     EXPECT_FALSE(Get<ProjectedNavmesh>("Ground").IsUnder({5, 6}));
+}
+
+// Flat, an outline lies on the plane and faces one way throughout; extruded, it closes into a prism, each
+// edge of which two faces share.
+TEST_F(ProjectionTest, AnOutlineInEitherDirectionMakesAFloorOrAClosedPrism) {
+    LoadFloor("");
+    const struct {
+        const char* vertices;
+        float area;
+    } outlines[] = {
+        {"[[0, 0], [0, 1], [1, 1], [1, 0]]", 1},
+        {"[[0, 0], [4, 0], [4, 1], [1, 1], [1, 3], [0, 3]]", 6},  // an L, counter-clockwise
+        {"[[0, 0], [2, 0], [0, 2]]", 2},
+    };
+    for (const auto& [outline, area] : outlines) {
+        SCOPED_TRACE(outline);
+        LoadScene(fmt::format(R"(
+- {{ name: Flat, position: [1, 2], ProjectedNavmesh: {{ vertices: {0} }}, NavMeshSurface: }}
+- {{ name: Solid, position: [1, 2], ProjectedNavmesh: {{ vertices: {0} }} }}
+)",
+                              outline));
+        const auto build = [](const char* name) -> const Mesh& {
+            Get<ProjectedNavmesh>(name).GenerateNavMesh();
+            return *Get<MeshHolder>(name).mesh;
+        };
+        const int corners = static_cast<int>(Get<ProjectedNavmesh>("Flat").vertices.size());
+        const int triangles = corners - 2;
+
+        const Mesh& flat = build("Flat");
+        ASSERT_EQ(flat.vertices.size(), corners);
+        ASSERT_EQ(flat.triangles.size(), 3 * triangles);
+        const Transform& at = Get<Transform>("Flat");
+        float covered = 0;
+        std::set<bool> facings;
+        for (std::size_t i = 0; i < flat.triangles.size(); i += 3) {
+            const auto corner = [&](std::size_t k) {
+                return at.TransformPoint(flat.vertices[flat.triangles[i + k]]);
+            };
+            const float up = glm::cross(corner(1) - corner(0), corner(2) - corner(0)).y;
+            EXPECT_NEAR(corner(0).y, -6, 1e-5f);
+            covered += std::abs(up) / 2;
+            facings.insert(up > 0);
+        }
+        EXPECT_NEAR(covered, area * 11 / 12, 1e-4f);  // depth changes by 11 over the 12 of the picture
+        EXPECT_EQ(facings.size(), 1);
+
+        const Mesh& solid = build("Solid");
+        ASSERT_EQ(solid.vertices.size(), 2 * corners);
+        ASSERT_EQ(solid.triangles.size(), 6 * (corners + triangles));
+        std::map<std::pair<int, int>, int> edges;
+        for (std::size_t i = 0; i < solid.triangles.size(); i += 3) {
+            for (std::size_t k = 0; k < 3; ++k) {
+                const auto [from, to] = std::minmax(solid.triangles[i + k], solid.triangles[i + (k + 1) % 3]);
+                ++edges[{from, to}];
+            }
+        }
+        for (const auto& [edge, faces] : edges) EXPECT_EQ(faces, 2) << edge.first << "-" << edge.second;
+        DestroyImmediate(FindObject("Flat"));
+        DestroyImmediate(FindObject("Solid"));
+    }
 }
 
 TEST_F(ProjectionTest, ABadOutlineIsNamedAndTheRestIsBuilt) {
