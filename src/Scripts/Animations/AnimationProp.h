@@ -49,3 +49,8 @@ void DestroyList(std::vector<Ref<AnimationProp>>& props);
 void DestroyAll();
 
 }  // namespace AnimationsPropsManager
+
+// TODO(cinematics): CineCharacterPropsTrack, bound to a CharacterBehaviour, with its clip, behaviour
+// (leftHandProp, rightHandProp) and mixer. Each frame the mixer shows, under the rig's leftHand and
+// rightHand, the props of the last input at weight 1, keeping those already shown; with no such input it
+// destroys them at once, and also on cinematicSkipped.

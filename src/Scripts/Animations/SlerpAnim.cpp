@@ -12,6 +12,10 @@ TimedAnimation::SlerpAnim::SlerpAnim(Character& person) {
     for (const GameObject* bone : skeleton->GetGameObject().Hierarchy())
         list.push_back({bone->GetTransform()});
     SetStart();
+    for (SlerpInfo& info : list) {
+        info.endRot = info.startRot;
+        info.endPos = info.startPos;
+    }
 }
 
 void TimedAnimation::SlerpAnim::SetStart() {

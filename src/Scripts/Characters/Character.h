@@ -86,7 +86,7 @@ public:
     /// Draws a time for the next blink, in seconds of game time.
     double NextBlinkTime() const;
     void EnableMouthMovement(int durationMs);
-    void StopMouthMovement() { moveMouthEndTime.reset(); }
+    void StopMouthMovement();
 
     /// Plays the clips over the animator, one after the other; the last repeats while the cut-scene lasts.
     void ChangeCinematicAnimation(std::vector<AssetPtr<AnimationClip>> clips);
@@ -151,7 +151,7 @@ private:
     void ShowFace();
     void ShowBlink();
     void ShowLips();
-    void Overlap(FaceMorph morph, float weight);
+    void Overlap(int blendShape, float weight);
     void LiftOverlays();
     Routine BlinkNowAndThen();
     Routine Blink();
@@ -175,7 +175,8 @@ private:
     Ref<FigureRenderer> headSkinnedMeshRenderer;
     std::optional<FaceSettings> blendingFacialExpressionSettings;
     int facialExpressionBlendStartTime = 0;  // ms of game time, like the next
-    std::optional<int> moveMouthEndTime;     // while the lips move
+    bool overrideMouthMovement = false;      // the lips move
+    int moveMouthEndTime = 0;
     float eyeBlendShapeWeight = blendShapeEyesOpened;
     std::vector<Overlay> overlays;
     RoutineHandle blinking;

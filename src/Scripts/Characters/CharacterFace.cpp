@@ -50,7 +50,13 @@ double Character::NextBlinkTime() const {
 }
 
 void Character::EnableMouthMovement(int durationMs) {
+    overrideMouthMovement = true;
     moveMouthEndTime = Kvo::timeMilli() + durationMs;
+}
+
+void Character::StopMouthMovement() {
+    overrideMouthMovement = false;
+    moveMouthEndTime = 0;
 }
 
 void Character::LateUpdate() {
@@ -76,29 +82,29 @@ void Character::ShowFace() {
 void Character::ShowBlink() {
     if (!characterParameters || !autoEyeBlinkEnabled) return;
     if (!headSkinnedMeshRenderer) return Engine::Log::Error("{} has no headSkinnedMeshRenderer", Name());
-    for (const FaceMorph lid : {FaceMorph::BlinkRight, FaceMorph::BlinkLeft}) {
-        if (eyeBlendShapeWeight > headSkinnedMeshRenderer->GetBlendShapeWeight(static_cast<int>(lid)))
+    for (const int lid : {FacialExpression::blinkRightIndex, FacialExpression::blinkLeftIndex}) {
+        if (eyeBlendShapeWeight > headSkinnedMeshRenderer->GetBlendShapeWeight(lid))
             Overlap(lid, eyeBlendShapeWeight);
     }
 }
 
 void Character::ShowLips() {
-    if (!moveMouthEndTime) return;
+    if (!overrideMouthMovement) return;
     const int now = Kvo::timeMilli();
-    if (now >= *moveMouthEndTime) return StopMouthMovement();
+    if (now >= moveMouthEndTime) return StopMouthMovement();
     if (!characterParameters)
         return Engine::Log::Error("MoveMouthFunction : No character parameters for mouth movement on {}",
                                   Name());
     const auto phase =
         static_cast<std::int64_t>(characterParameters->mouthMouvementSpeed * static_cast<float>(now));
-    Overlap(FaceMorph::MouthOpen,
+    Overlap(FacialExpression::mouthOpenIndex,
             characterParameters->mouthOpenAnimationCurve.Evaluate(static_cast<float>(phase % 1000) / 1000));
 }
 
-void Character::Overlap(FaceMorph morph, float weight) {
-    const int index = static_cast<int>(morph);
-    overlays.push_back({index, headSkinnedMeshRenderer->GetBlendShapeWeight(index), weight});
-    headSkinnedMeshRenderer->SetBlendShapeWeight(index, weight);
+void Character::Overlap(int blendShape, float weight) {
+    if (!headSkinnedMeshRenderer) return;
+    overlays.push_back({blendShape, headSkinnedMeshRenderer->GetBlendShapeWeight(blendShape), weight});
+    headSkinnedMeshRenderer->SetBlendShapeWeight(blendShape, weight);
 }
 
 /// Nothing else may be there to open the eyes or shut the mouth again. A weight set since then stands.

@@ -35,9 +35,9 @@ constexpr Weight weights[Face::morphTargets] = {
 };
 
 constexpr MaterialFloat materialFloats[] = {
-    {{"materialAngriness", &Settings::materialAngriness}, Properties::angriness},
-    {{"materialTears", &Settings::materialTears}, Properties::tears},
-    {{"materialSmirk", &Settings::materialSmirk}, Properties::smirk},
+    {{"materialAngriness", &Settings::materialAngriness}, FacialExpression::materialAngrinessID},
+    {{"materialTears", &Settings::materialTears}, FacialExpression::materialTearsID},
+    {{"materialSmirk", &Settings::materialSmirk}, FacialExpression::materialSmirkID},
 };
 
 }  // namespace
@@ -58,7 +58,10 @@ std::optional<Settings> Settings::GetSettingsFromSkinnedMesh(Ref<FigureRenderer>
     Settings read;
     for (int index = 0; index < Face::morphTargets; ++index)
         read.*weights[index].value = mesh->GetBlendShapeWeight(index);
-    if (mesh->GetMaterial() == Material::Default()) Log::Error("No sharedMaterial for {}", mesh->Name());
+    if (mesh->GetMaterial() == Material::Default()) {
+        Log::Error("No sharedMaterial for {}", mesh->Name());
+        return read;
+    }
     for (const MaterialFloat& property : materialFloats)
         read.*property.value = mesh->GetProperty(property.id).x;
     return read;

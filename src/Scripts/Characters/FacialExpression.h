@@ -10,6 +10,27 @@
 /// blend shapes, does nothing.
 class FacialExpression : public Asset {
 public:
+    // The blend shapes of a head.
+    static constexpr int eyebrowRightAngryIndex = static_cast<int>(FaceMorph::EyebrowRightAngry);
+    static constexpr int eyebrowLeftAngryIndex = static_cast<int>(FaceMorph::EyebrowLeftAngry);
+    static constexpr int eyebrowRightSadIndex = static_cast<int>(FaceMorph::EyebrowRightSad);
+    static constexpr int eyebrowLeftSadIndex = static_cast<int>(FaceMorph::EyebrowLeftSad);
+    static constexpr int eyebrowRightSurprisedIndex = static_cast<int>(FaceMorph::EyebrowRightSurprised);
+    static constexpr int eyebrowLeftSurprisedIndex = static_cast<int>(FaceMorph::EyebrowLeftSurprised);
+    static constexpr int blinkRightIndex = static_cast<int>(FaceMorph::BlinkRight);
+    static constexpr int blinkLeftIndex = static_cast<int>(FaceMorph::BlinkLeft);
+    static constexpr int mouthSmirkRightIndex = static_cast<int>(FaceMorph::MouthSmirkRight);
+    static constexpr int mouthSmirkLeftIndex = static_cast<int>(FaceMorph::MouthSmirkLeft);
+    static constexpr int mouthSulkIndex = static_cast<int>(FaceMorph::MouthSulk);
+    static constexpr int mouthSmileOpenIndex = static_cast<int>(FaceMorph::MouthSmileOpen);
+    static constexpr int mouthSmileIndex = static_cast<int>(FaceMorph::MouthSmile);
+    static constexpr int mouthKissIndex = static_cast<int>(FaceMorph::MouthKiss);
+    static constexpr int mouthOpenIndex = static_cast<int>(FaceMorph::MouthOpen);
+
+    static constexpr PropertyId materialAngrinessID = Properties::angriness;
+    static constexpr PropertyId materialTearsID = Properties::tears;
+    static constexpr PropertyId materialSmirkID = Properties::smirk;
+
     struct Settings {
         static void Describe(Schema<Settings>& schema);
 
@@ -61,6 +82,25 @@ public:
                                               Ref<FigureRenderer> mesh);
 
     void ApplyToSkinnedMesh(Ref<FigureRenderer> mesh) const { settings.ApplyToSkinnedMesh(mesh); }
+
+    float eyebrowRightAngry() const { return settings.eyebrowRightAngry; }
+    float eyebrowLeftAngry() const { return settings.eyebrowLeftAngry; }
+    float eyebrowRightSad() const { return settings.eyebrowRightSad; }
+    float eyebrowLeftSad() const { return settings.eyebrowLeftSad; }
+    float eyebrowRightSurprised() const { return settings.eyebrowRightSurprised; }
+    float eyebrowLeftSurprised() const { return settings.eyebrowLeftSurprised; }
+    float blinkRight() const { return settings.blinkRight; }
+    float blinkLeft() const { return settings.blinkLeft; }
+    float mouthSmirkRight() const { return settings.mouthSmirkRight; }
+    float mouthSmirkLeft() const { return settings.mouthSmirkLeft; }
+    float mouthSulk() const { return settings.mouthSulk; }
+    float mouthSmileOpen() const { return settings.mouthSmileOpen; }
+    float mouthSmile() const { return settings.mouthSmile; }
+    float mouthKiss() const { return settings.mouthKiss; }
+    float mouthOpen() const { return settings.mouthOpen; }
+    float materialAngriness() const { return settings.materialAngriness; }
+    float materialTears() const { return settings.materialTears; }
+    float materialSmirk() const { return settings.materialSmirk; }
 
     Settings settings;
 };

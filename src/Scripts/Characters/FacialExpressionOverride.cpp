@@ -9,9 +9,13 @@ void FacialExpressionOverride::Describe(Schema<FacialExpressionOverride>& schema
         .Method("ChangeExpression", &FacialExpressionOverride::ChangeExpression);
 }
 
+void FacialExpressionOverride::OnEnable() {
+    ChangeExpression(facialExpression);
+}
+
 void FacialExpressionOverride::ChangeExpression(AssetPtr<FacialExpression> expression) {
     facialExpression = std::move(expression);
-    const Ref<Character> character = GetComponent<Character>();
+    character = GetComponent<Character>();
     if (!character) {
         Engine::Log::Warning("FacialExpressionOverride component cannot find a Character component");
     } else if (facialExpression) {

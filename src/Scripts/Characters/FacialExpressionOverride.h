@@ -3,6 +3,8 @@
 #include "Framework/Core/KvoMono.h"
 #include "Scripts/Characters/FacialExpression.h"
 
+class Character;
+
 /// Puts an expression on the Character of its object, at once, whenever it is enabled.
 class FacialExpressionOverride : public Kvo::KvoMono {
 public:
@@ -11,7 +13,8 @@ public:
     void ChangeExpression(AssetPtr<FacialExpression> expression);
 
 private:
-    void OnEnable() override { ChangeExpression(facialExpression); }
+    void OnEnable() override;
 
     AssetPtr<FacialExpression> facialExpression;
+    Ref<Character> character;  // of the same object
 };

@@ -57,6 +57,24 @@ TEST_F(TimedAnimationTest, WithoutAClipItIsTheDefaultWorkAndWithoutTimeNothing) 
     EXPECT_FALSE(player);
 }
 
+TEST_F(TimedAnimationTest, ANewOneIsTheDefaultWorkWithItsOwnDurationAndNoProps) {
+    const TimedAnimation& defaultWork = GameParameters::Get().defaultWork;
+    const TimedAnimation work(defaultWork.duration + 300);
+    EXPECT_EQ(work.clip, defaultWork.clip);
+    EXPECT_EQ(work.duration, defaultWork.duration);
+    EXPECT_EQ(work.blendLength, defaultWork.blendLength);
+    EXPECT_TRUE(work.initialized);
+
+    TimedAnimation still;
+    still.blendLength = still.speed = 0;
+    still.propsSettings = {cup};
+    still.SetDefault(2000);
+    EXPECT_EQ(still.duration, 2000);
+    EXPECT_EQ(still.blendLength, 0.3f);
+    EXPECT_EQ(still.speed, 1);
+    EXPECT_TRUE(still.propsSettings.empty());
+}
+
 TEST_F(TimedAnimationTest, CanBeDrivenByHand) {
     const auto pose = TimedAnimation::CreateInterpolable(person);
     bow.SetupInterpolationTo(*pose, 1.5f);

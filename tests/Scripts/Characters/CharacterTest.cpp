@@ -1,3 +1,4 @@
+#include "Framework/Extensions/TimeExtensions.h"
 #include "Scripts/Characters/CinematicCharacter.h"
 #include "Scripts/Characters/FacialExpressionOverride.h"
 #include "Scripts/Characters/HallTest.h"
@@ -48,6 +49,50 @@ TEST_F(CharacterTest, EyesAndLipsGoBackWithoutAFaceToPutThemBack) {
     EXPECT_EQ(person.GenerateFacialExpressionSettingsFromSkinnedMesh(), rest);
     StepSeconds(0.6f);
     EXPECT_EQ(Shown(person), rest);
+}
+
+TEST_F(CharacterTest, TurnsAtItsSpeedHalvedInCutScenesAndForgetsATargetOverhead) {
+    const Transform& model = *person.characterTransform;
+    const auto degreesTurned = [&] {
+        const Quaternion before = model.Rotation();
+        Step();
+        return glm::degrees(2 * std::acos(std::min(std::abs(glm::dot(before, model.Rotation())), 1.f)));
+    };
+    person.lookAtTarget = model.Position() + Vector3(0, 5, 0.05f);
+    EXPECT_EQ(degreesTurned(), 0);
+    EXPECT_FALSE(person.lookAtTarget);
+
+    person.lookAtTarget = model.Position() + Vector3(5, 0, 0);
+    EXPECT_NEAR(degreesTurned(), 1600.f / 60, 0.1f);
+    SetCutScene(true);
+    EXPECT_NEAR(degreesTurned(), 800.f / 60, 0.1f);
+    StepSeconds(0.5f);
+    EXPECT_EQ(degreesTurned(), 0);
+    EXPECT_TRUE(person.lookAtTarget) << "it is the actor that arrives";
+}
+
+TEST_F(CharacterTest, BlinksCloseQuickerThanTheyOpenAndLipsKeepTheClock) {
+    Write("Timing.yaml", R"(
+        { type: CharacterParameters, eyeBlinkFrequency: [100, 101], eyeBlinkDuration: [100, 101],
+          mouthOpenAnimationCurve: { 0: 0, 1 Linear: 100 } })");
+    person.characterParameters = Resources::Load<CharacterParameters>("Timing");
+    person.GetGameObject().SetActive(false);
+    person.GetGameObject().SetActive(true);
+    StepUntil([&] { return Shown(person).blinkLeft > 0; });
+    int closing = 0;
+    for (; Shown(person).blinkLeft < 100; ++closing) Step();
+    int opening = 0;
+    for (; Shown(person).blinkLeft > 0; ++opening) Step();
+    EXPECT_LE(closing, 2);
+    EXPECT_GE(opening, 4);
+    EXPECT_LE(opening, 5);
+
+    person.EnableMouthMovement(1000);
+    for (int frame = 0; frame < 5; ++frame) {
+        Step();
+        const int phase = (3 * Kvo::timeMilli()) % 1000;
+        EXPECT_NEAR(Shown(person).mouthOpen, phase / 10.f, 0.5f);
+    }
 }
 
 TEST_F(CharacterTest, AnExtrasFaceFollowsItsAttention) {
