@@ -22,7 +22,10 @@ Ref<Canvas> BringToFront(Ref<Canvas> canvas, float cameraOffset, int sortingOrde
 }  // namespace
 
 Ref<Canvas> AddWorldCanvas(Vector3 position, bool isClickable, bool hideInStories) {
-    GameObject& object = GameObject::CreateRect("Canvas", BalloonManagerObj()->GetTransform());
+    // A level without balloons still shows texts over its scene.
+    const Ref<GameObject> manager = BalloonManagerObj();
+    GameObject& object = GameObject::CreateRect(
+        "Canvas", manager ? Ref<Transform>(manager->GetTransform()) : Ref<Transform>());
     Canvas& canvas = object.AddComponent<Canvas>();
     canvas.SetRenderMode(Canvas::RenderMode::World);
     canvas.SetSortingOrder(-static_cast<int>(10 * position.z));

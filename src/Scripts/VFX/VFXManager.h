@@ -1,0 +1,133 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Scene/RectTransform.h"
+#include "Framework/Core/Singleton.h"
+#include "Framework/EventSystem/GameEvent.h"
+#include "Framework/Pooling/AutoDespawnPool.h"
+#include "Scripts/Events/EventTypes.h"
+
+class DecayClock_UI;
+class GenericTextFeedbackUI;
+class InWorldHeartVFX;
+class MoodDrop_UI;
+class ParticleVFX;
+class ScoreBar_UI;
+class SpinningHeart_UI;
+class TextWithScoreFeedbackUI;
+class VFXMessageFeedbackUI;
+class VFXSimpleText;
+class WorkClock_UI;
+
+/// Turns the game's events into what the player sees and hears as a reward or a warning during a shift:
+/// floating texts, messages in the middle of the screen, hearts that fly to the score bar or to a
+/// customer, clocks over work, and particles. It decides nothing, but the hearts that reach the score bar
+/// raise the events on which the score waits.
+class VFXManager : public Kvo::Singleton<VFXManager> {
+public:
+    using Target = std::function<Vector2()>;
+
+    static void Describe(Schema<VFXManager>& schema);
+
+    /// Between points of the heart canvas. The event is raised on arrival, then the function called.
+    void PopHeart(bool isGolden, Vector2 from, Vector2 to, float upFactor, bool showTrail,
+                  Kvo::GameEvent<>* eventToSend = nullptr, std::function<void()> functionToCall = {});
+    void PopHeart(bool isGolden, Vector2 from, Target to, float upFactor, bool showTrail,
+                  Kvo::GameEvent<>* eventToSend = nullptr, std::function<void()> functionToCall = {});
+    void PopHeartFromPositionToScore(bool isGolden, Vector2 position, bool upsideDown,
+                                     Kvo::GameEvent<>* eventToSend = nullptr);
+    void PopHeartFromCustomerToScore(Ref<Customer> customer, bool upsideDown,
+                                     Kvo::GameEvent<>* eventToSend = nullptr);
+
+    Ref<TextWithScoreFeedbackUI> CreateScoreTextVFX(const std::string& text, int score, Vector3 worldPosition,
+                                                    const TextWithScoreFeedbackUI& textTemplate);
+    Ref<GenericTextFeedbackUI> CreateGenericTextVFX(const std::string& text, Vector3 worldPosition);
+    Ref<GenericTextFeedbackUI> CreateTextVFX(const std::string& text, Vector3 worldPosition,
+                                             const GenericTextFeedbackUI& textTemplate);
+    Ref<VFXMessageFeedbackUI> CreateMessageFeedbackTextVFX(const std::string& text,
+                                                           int delayBeforeDisappearAnimation,
+                                                           Vector3 worldPosition,
+                                                           Ref<VFXMessageFeedbackUI> textTemplate = {});
+
+    /// Where a point of the world shows on the heart canvas.
+    Vector2 ToHeartCanvas(Vector3 world) const;
+
+    bool VFXEnabled = true;  // the optional effects, which the lowest quality leaves out
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    Ref<ScoreBar_UI> ScoreBar();
+    Vector2 ScoreTarget();
+    Vector3 BalloonAnchor(const Customer& customer) const;
+    Vector3 HeroAnchor() const;
+
+    void OnQuickAction(Ref<Customer> customer);
+    void OnQuickService(Ref<Customer> customer);
+    void OnQuickAssign(Ref<Customer> customer);
+    void PopCheckoutHeartToScore(Ref<Customer> customer);
+    void OnCheckoutCombo(int combo);
+    void OnProductServed(const IntAndCustomer& served);
+    Routine ShowServiceChainCombo(int combo);
+    void OnMoodIncreased(Ref<Customer> customer);
+    void OnScoreChanged(int score);
+    void StarReached(int star);
+    void OnEndOfService();
+    void OnStartOfService(const LevelComposition& level);
+    void OnStartOfShop();
+    void OnCustomerWorkStarted(const CustomerAndAnimation& work);
+    void OnCustomerSwap(Ref<Customer> customer);
+    void OnMinigameStarted();
+    Routine ReturnHeartsSoon();
+    void OnMoleFound(Ref<Transform> mole);
+    void OnMoodDrop(Ref<Customer> customer);
+    void OnCustomerGolden(Ref<Customer> customer);
+    void OnGameButtonClicked() { CreateParticlesOnClick(clickParticlesPool); }
+    void OnSelfCookingStarted(Ref<SelfCookingItemButton> item);
+    void ShowSimpleText(const FeedbackSimpleText& message);
+    void OnMinigameProgress() { CreateParticlesOnClick(minigameClickParticlesPool); }
+    void CreateParticlesOnTransform(const VFXPosition& position);
+    void OnQualitySet(Quality quality);
+    void CreateParticlesOnClick(const std::unique_ptr<Kvo::AutoDespawnPool>& pool);
+    void PopHeartsFromPos(Vector3 worldPosition);
+    Routine ShowHeartsAtPos(Vector3 startPosition, int heartCount, float delay);
+
+    Ref<GenericTextFeedbackUI> genericTextVFXTemplate;
+    std::vector<Ref<TextWithScoreFeedbackUI>> checkoutComboVFXTemplate;  // for combos 2, 3, 4 and 5 on
+    Ref<TextWithScoreFeedbackUI> scoreTextVFXTemplate;
+    Ref<TextWithScoreFeedbackUI> heartTextVFXTemplate;
+    Ref<GenericTextFeedbackUI> goldenTextVFXTemplate;
+    Ref<TextWithScoreFeedbackUI> serviceChainComboVFXTemplate;
+    Ref<TextWithScoreFeedbackUI> objectiveAdvanceVFXTemplate;
+    Ref<VFXMessageFeedbackUI> messageFeedbackVFXTemplate;
+    std::vector<Ref<VFXMessageFeedbackUI>> starsReachedFeedbackVFXTemplate;
+    std::vector<Ref<VFXMessageFeedbackUI>> diamondsReachedFeedbackVFXTemplate;
+    Ref<VFXSimpleText> simpleTextVFXTemplate;
+    Ref<TextWithScoreFeedbackUI> swapCustomerVFXTemplate;
+    Ref<SpinningHeart_UI> spinningHeartFeedback;
+    Ref<InWorldHeartVFX> inWorldHeartVFX;
+    Ref<RectTransform> heartVFXCanvas;
+    Ref<MoodDrop_UI> moodDropVFX;
+    Ref<InWorldHeartVFX> moodDropParticles;
+    Ref<ParticleVFX> clickVFX;
+    Ref<ParticleVFX> minigameClickVFX;
+    Ref<WorkClock_UI> workClock;
+    Ref<DecayClock_UI> decayClock;
+    int minimumTimeForClock = 500;  // level ms
+    std::vector<int> particlesCountForStars;
+    Ref<Transform> messageFeedbackVFXAnchor;
+
+    std::unique_ptr<Kvo::AutoDespawnPool> clickParticlesPool;
+    std::unique_ptr<Kvo::AutoDespawnPool> minigameClickParticlesPool;
+    std::unique_ptr<Kvo::AutoDespawnPool> moodDropPool;
+    std::unique_ptr<Kvo::AutoDespawnPool> moodDropParticlesPool;
+    std::unique_ptr<Kvo::AutoDespawnPool> inWorldHeartVFXPool;
+    std::unique_ptr<Kvo::AutoDespawnPool> spinningHeartsPool;
+
+    Ref<ScoreBar_UI> scoreBar;
+    int previousScore = 0;
+};
