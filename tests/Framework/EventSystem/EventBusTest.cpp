@@ -61,6 +61,25 @@ TEST_F(EventBus, ARaiseWorksOnTheListAsItStood) {
     EXPECT_EQ(Raise(), "B.x");
 }
 
+TEST_F(EventBus, ARaiseWithinARaiseLeavesTheOuterOneItsList) {
+    bool nested = false;
+    event.AddListener(
+        [&] {
+            if (!std::exchange(nested, true)) event.Invoke("inner");
+        },
+        this);
+    Listen(a);
+    event.AddListener(
+        [&](const std::string& word) {
+            if (word != "inner") return;
+            event.RemoveListener(&a, &Probe::Say);
+            Listen(b);
+        },
+        this);
+    EXPECT_EQ(Raise(), "A.inner A.x");
+    EXPECT_EQ(Raise(), "B.x");
+}
+
 TEST_F(EventBus, DestroyedComponentsAndTheirClosuresAreNotCalled) {
     event.AddListener([&] { DestroyImmediate(a.GetGameObject()); }, &a);
     Listen(a);
