@@ -66,6 +66,7 @@ public:
     void Unregister(CoreEventBase& event, const AnyDelegate& callback);
 
     void UnregisterFromAllEvents(EventOwner owner);
+    void RemoveFromAllEvents(EventOwner owner) { UnregisterFromAllEvents(owner); }
 
     /// Removes every registration. Any later use throws.
     void Destroy();

@@ -1,6 +1,7 @@
 #include "Framework/EventSystem/GameEventDescriptor.h"
 
 #include "Framework/EventSystem/EventHolderHelper.h"
+#include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/Extensions/StringExtensions.h"
 
 namespace Kvo {
@@ -23,6 +24,8 @@ void GameEventDescriptor::AddListener(Object& target, const MethodInfo* targetMe
     if (!fieldInfo) throw std::invalid_argument("there is no such event");
     if (!targetMethod) throw std::invalid_argument("there is no such method");
     try {
+        // A missing scope is reported before a method that does not fit.
+        GameEventSystem::Instance().RequireContext();
         fieldInfo->of(destination).AddCall(GetDelegate(target, *targetMethod));
     } catch (const std::exception& failure) {
         LogException(TypeInfo::Of(target), failure, targetMethod->name);

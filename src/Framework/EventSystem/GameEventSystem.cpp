@@ -50,10 +50,14 @@ void GameEventSystem::Register(std::string_view gameEventName, Ref<Object> targe
     }
 }
 
-void GameEventSystem::AddTarget(IEmitable& event, const AnyDelegate& call) {
+void GameEventSystem::RequireContext() const {
     if (!registeringContext.address) {
         throw std::logic_error("You must have set the registeringContext before adding listeners");
     }
+}
+
+void GameEventSystem::AddTarget(IEmitable& event, const AnyDelegate& call) {
+    RequireContext();
     Remover remover{call, registeringContext};
     remover.eventDelegate.TieClosureTo(registeringContext);
     Log("Register", event, remover);

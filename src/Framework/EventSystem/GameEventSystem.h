@@ -53,6 +53,7 @@ public:
 
 private:
     friend class IEmitable;
+    friend class GameEventDescriptor;
 
     /// The record of one listener.
     struct Remover {
@@ -62,6 +63,8 @@ private:
         EventOwner context;
     };
 
+    /// Throws if no scope is open.
+    void RequireContext() const;
     void AddTarget(IEmitable& event, const AnyDelegate& call);
     void Unregister(IEmitable& event, const AnyDelegate& call);
     void Log(std::string_view action, const IEmitable& event, const Remover& remover) const;

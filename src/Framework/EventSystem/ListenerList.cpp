@@ -8,11 +8,14 @@ namespace {
 /// Holds the plain targets of a raise. Raises nest, so one stack serves them all.
 class Pins {
 public:
-    explicit Pins(const std::vector<AnyDelegate>& listeners) {
+    explicit Pins(std::span<const AnyDelegate> listeners) {
         for (const AnyDelegate& listener : listeners) {
             if (listener.HasPlainTarget()) stack.push_back(listener.Pin());
         }
     }
+
+    Pins(const Pins&) = delete;
+    Pins& operator=(const Pins&) = delete;
 
     ~Pins() {
         // One by one and off the stack first: a released target may raise events of its own.
@@ -49,22 +52,29 @@ void ListenerList::RemoveLast(const AnyDelegate& listener) {
     if (last != list.rend()) list.erase(std::next(last).base());
 }
 
-void ListenerList::Raise(const void* payload) {
-    const std::shared_ptr<const Listeners> current = listeners;
-    std::optional<Pins> pins;
-    if (hadPlainTargets) pins.emplace(*current);
-    for (const AnyDelegate& listener : *current) {
-        if (!listener.IsDead()) listener.Call(payload);
-    }
+void ListenerList::RaisePinned(const void* payload) {
+    const Walk walk(*this);
+    const Pins pins(walk.current);
+    CallEach(walk.current, payload);
+}
+
+void ListenerList::ReleaseRetired() {
+    // Freed only once the list is in order again: a listener's closure may raise this event.
+    const auto released = std::move(retired);
 }
 
 int ListenerList::Count() const {
-    return static_cast<int>(std::ranges::count(*listeners, false, &AnyDelegate::IsDead));
+    return static_cast<int>(std::ranges::count(listeners, false, &AnyDelegate::IsDead));
 }
 
 ListenerList::Listeners& ListenerList::Edit() {
-    if (listeners.use_count() > 1) listeners = std::make_shared<Listeners>(*listeners);
-    return *listeners;
+    if (walked) {
+        // A move hands over the elements where they are, for the raises that walk them.
+        Listeners copy = listeners;
+        retired.push_back(std::exchange(listeners, std::move(copy)));
+        walked = false;
+    }
+    return listeners;
 }
 
 }  // namespace Kvo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <span>
 #include <vector>
 
 #include "Framework/EventSystem/Delegate.h"
@@ -8,13 +8,24 @@
 namespace Kvo {
 
 /// The listeners of one event, in the order they were added. A raise works on the list as it stood when
-/// the raise began, keeps its plain targets alive until it is over, and allocates nothing.
+/// the raise began, keeps its plain targets alive until it is over, and allocates nothing unless the
+/// list is changed meanwhile. The list must outlive its raises.
 class ListenerList {
 public:
+    ListenerList() = default;
+    ListenerList(const ListenerList&) = delete;
+    ListenerList& operator=(const ListenerList&) = delete;
+
     void Add(AnyDelegate listener);
     void RemoveAll(const AnyDelegate& listener);
     void RemoveLast(const AnyDelegate& listener);
-    void Raise(const void* payload);
+
+    /// Inline, since most events have a listener or two and a raise should cost little more than calls.
+    [[gnu::always_inline]] void Raise(const void* payload) {
+        if (hadPlainTargets) return RaisePinned(payload);
+        const Walk walk(*this);
+        CallEach(walk.current, payload);
+    }
 
     /// How many listeners a raise would call.
     int Count() const;
@@ -22,10 +33,49 @@ public:
 private:
     using Listeners = std::vector<AnyDelegate>;
 
-    /// The list for changing: a copy, if a raise is using the present one.
+    /// Marks a raise as running for as long as it lasts, however it ends. Flags rather than a count of
+    /// raises, so that one raise after another doesn't wait on a value in memory.
+    class Walk {
+    public:
+        explicit Walk(ListenerList& list) : list(list), current(list.listeners), outermost(!list.raising) {
+            list.raising = true;
+            list.walked = true;
+        }
+
+        Walk(const Walk&) = delete;
+        Walk& operator=(const Walk&) = delete;
+
+        ~Walk() {
+            if (!outermost) return;
+            list.raising = false;
+            list.walked = false;
+            if (!list.retired.empty()) list.ReleaseRetired();
+        }
+
+        ListenerList& list;
+        const std::span<const AnyDelegate> current;  // stays where it is when the list is copied
+        const bool outermost;
+    };
+
+    static void CallEach(std::span<const AnyDelegate> listeners, const void* payload) {
+        for (const AnyDelegate& listener : listeners) {
+            if (!listener.IsDead()) [[likely]]
+                listener.Call(payload);
+        }
+    }
+
+    void RaisePinned(const void* payload);
+    void ReleaseRetired();
+
+    /// The list for changing: a copy, if a running raise may be walking the present one.
     Listeners& Edit();
 
-    std::shared_ptr<Listeners> listeners = std::make_shared<Listeners>();
+    Listeners listeners;
+
+    /// The lists that running raises still walk, freed when the last of them ends.
+    std::vector<Listeners> retired;
+    bool raising = false;
+    bool walked = false;  // by a running raise, since the last copy
     bool hadPlainTargets = false;
 };
 

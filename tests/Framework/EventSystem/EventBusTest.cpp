@@ -12,6 +12,8 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
 
 struct Plain : std::enable_shared_from_this<Plain> {
     void Hear() { Probe::Note(name); }
@@ -59,6 +61,25 @@ TEST_F(EventBus, ARaiseWorksOnTheListAsItStood) {
     EXPECT_EQ(Raise(), "B.x");
 }
 
+TEST_F(EventBus, ARaiseWithinARaiseLeavesTheOuterOneItsList) {
+    bool nested = false;
+    event.AddListener(
+        [&] {
+            if (!std::exchange(nested, true)) event.Invoke("inner");
+        },
+        this);
+    Listen(a);
+    event.AddListener(
+        [&](const std::string& word) {
+            if (word != "inner") return;
+            event.RemoveListener(&a, &Probe::Say);
+            Listen(b);
+        },
+        this);
+    EXPECT_EQ(Raise(), "A.inner A.x");
+    EXPECT_EQ(Raise(), "B.x");
+}
+
 TEST_F(EventBus, DestroyedComponentsAndTheirClosuresAreNotCalled) {
     event.AddListener([&] { DestroyImmediate(a.GetGameObject()); }, &a);
     Listen(a);
@@ -81,12 +102,21 @@ TEST_F(EventBus, APlainListenerLastsThroughTheRaiseThatReleasesIt) {
 }
 
 TEST_F(EventBus, ScopesAreRequiredAndDoNotNest) {
-    EXPECT_THROW(event.AddListener(&a, &Probe::Say), std::logic_error);
+    EXPECT_THAT(
+        [&] { event.AddListener(&a, &Probe::Say); },
+        ThrowsMessage<std::logic_error>("You must have set the registeringContext before adding listeners"));
     {
         auto events = GameEventSystem::Context(&a);
-        EXPECT_THROW(Listen(b), std::logic_error);
+        EXPECT_THAT([&] { Listen(b); }, ThrowsMessage<std::logic_error>(
+                                            StartsWith("registering context is not null, don't nest")));
         events->diaryPartBought.AddListener(&a, &Probe::Say);
     }
+    EXPECT_THROW(
+        {
+            const auto scope = GameEventSystem::Context(&b);
+            throw std::runtime_error("a failing block");
+        },
+        std::runtime_error);
     Listen(b);
     EXPECT_EQ(Raise(), "A.x B.x");
 }
@@ -96,6 +126,15 @@ TEST_F(EventBus, AListenerThatThrowsEndsTheRaise) {
     Listen(a);
     EXPECT_THROW(event.Invoke("x"), std::runtime_error);
     EXPECT_EQ(Probe::TakeJournal(), "");
+}
+
+TEST_F(EventBus, InDebugItLogsEachRegistration) {
+    TakeInfos();
+    GameEventSystem::Instance().debug = true;
+    Listen(a);
+    GameEventSystem::UnregisterFromAllEvents(&a);
+    EXPECT_THAT(TakeInfos(), ElementsAre(StartsWith("Register diaryPartBought\nRemover : \neventAction : "),
+                                         StartsWith("Unregister diaryPartBought")));
 }
 
 Routine NoteNext(Ref<Probe> owner) {
@@ -147,6 +186,11 @@ TEST_F(EventBus, DataWiresEmittersToReceiversByName) {
 }
 
 TEST_F(EventBus, AMethodThatDoesNotFitIsReportedAndNotAttached) {
+    GameEventSystem::Register("scoreChanged", a, TypeOf<Probe>().FindMethod("Say"));
+    EXPECT_THAT(TakeErrors(),
+                AllOf(Contains("You must have set the registeringContext before adding listeners"),
+                      Contains(HasSubstr("\n<b>Say</b>("))));
+
     const auto scope = GameEventSystem::Context(&a);
     GameEventSystem::Register("scoreChanged", a, TypeOf<Probe>().FindMethod("Say"));
     EXPECT_THAT(TakeErrors(), Contains(HasSubstr("\n<b>Say</b>(")));
