@@ -7,6 +7,7 @@
 #include "Framework/Extensions/SceneObjectExtensions.h"
 #include "Framework/Extensions/TransformExtensions.h"
 #include "Framework/Sound/SFXSingletonPlayer.h"
+#include "Scripts/Balloons/Balloon.h"
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Geometry/Nearness.h"
 #include "Scripts/Levels/LevelScheduler.h"
@@ -71,7 +72,7 @@ void Character::SetBalloon(Ref<Balloon> balloon) {
 }
 
 void Character::CloseBalloon() {
-    // TODO(floor): ask _balloon, if there is one, to close.
+    if (_balloon) _balloon->Close();
 }
 
 Vector3 Character::GetBalloonAnchorPosition() const {
@@ -86,8 +87,11 @@ void Character::OverrideBalloonAnchorPosition(std::string_view name) {
 }
 
 void Character::UpdateBalloonPosition() {
-    // TODO(floor): move the canvas of _balloon, if both exist, to GetBalloonAnchorPosition(); it keeps its
-    // own z when the balloon's zPosition is onCamera.
+    if (!_balloon || !_balloon->parentCanvas) return;
+    Transform& canvas = _balloon->parentCanvas->GetTransform();
+    const Vector3 anchor = GetBalloonAnchorPosition();
+    const bool onCamera = _balloon->zPosition == Balloon::zPositionEnum::onCamera;
+    canvas.SetPosition({anchor.x, anchor.y, onCamera ? canvas.Position().z : anchor.z});
 }
 
 void Character::AddProp(const AnimationPropsSettings& settings) {

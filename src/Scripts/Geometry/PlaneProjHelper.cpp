@@ -2,6 +2,7 @@
 
 #include "Engine/Interface/CanvasGroup.h"
 #include "Engine/Interface/GraphicRaycaster.h"
+#include "Scripts/Balloons/BalloonManager.h"
 #include "Scripts/Geometry/PlaneProj.h"
 
 namespace PlaneProjHelper {
@@ -74,8 +75,9 @@ float GetCameraNearClipPlanePosition() {
 
 Ref<GameObject> BalloonManagerObj() {
     Ref<GameObject>& cached = Global<Parents>().balloonManagerObj;
-    // TODO(balloons): find it by its BalloonManager rather than by its name.
-    if (!cached) cached = FindObject("BalloonManager");
+    if (!cached) {
+        if (const Ref<BalloonManager> manager = BalloonManager::Instance()) cached = manager->GetGameObject();
+    }
     return cached;
 }
 

@@ -72,7 +72,7 @@ TEST_F(ProjectionTest, PlacesTheSpritesOfLaterLevelsWhetherTheFirstHadAnyOrNot) 
 }
 
 TEST_F(ProjectionTest, FloatingCanvasesLieJustInsideTheNearPlane) {
-    LoadFloor("- { name: BalloonManager }\n- { name: MoodBarCanvas, position: [5, 5] }");
+    LoadFloor("- { name: Balloons, BalloonManager: }\n- { name: MoodBarCanvas, position: [5, 5] }");
     const Ref<Canvas> balloon = PlaneProjHelper::AddBalloonCanvas({1, 2, 3}, false);
     const Ref<Canvas> mood = PlaneProjHelper::AddMoodCanvas({1, 2, 3});
     const Ref<Canvas> text = PlaneProjHelper::AddTextVFXCanvas({1, 2, 3});

@@ -4,15 +4,19 @@
 
 #include "Engine/Figures/FigureRenderer.h"
 #include "Framework/EventSystem/GameEventSystem.h"
+#include "Scripts/Balloons/BalloonManager.h"
+#include "Scripts/Balloons/ServiceBalloon.h"
+#include "Scripts/Balloons/StationBalloon.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/Characters/Customer/CustomerData.h"
+#include "Scripts/Characters/Customer/CustomerMoodUI.h"
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/VFX/SimpleInstancedMaterialControl.h"
 
 using Kvo::GameEventSystem;
 
 Routine Customer::Init() {
-    // TODO(floor): if (!moodUI) moodUI = GetComponent<CustomerMoodUI>();
+    if (!moodUI) moodUI = GetComponent<CustomerMoodUI>();
     co_await NextFrame();
 }
 
@@ -23,7 +27,7 @@ void Customer::LinkParameters() {
     }
     materialControlers = GetGameObject().GetComponentsInChildren<SimpleInstancedMaterialControl>();
     mood = GetComponent<CustomerMood>();
-    // TODO(floor): moodUI = GetComponent<CustomerMoodUI>();
+    moodUI = GetComponent<CustomerMoodUI>();
 }
 
 void Customer::ChangeOutfit(const CustomerOutfit& outfit) {
@@ -104,12 +108,24 @@ void Customer::StopAllHighlights() {
     for (const auto& control : std::views::reverse(materialControlers)) control->StopHighlight();
 }
 
-// TODO(floor): have the BalloonManager make it at the rig's balloon anchor, link it to this, and SetBalloon.
-void Customer::CreateStationBalloon(const AssetPtr<StationParameters>& /*kind*/) {}
-void Customer::CreateServiceBalloon(const AssetPtr<Service>& /*service*/) {}
+void Customer::CreateStationBalloon(const AssetPtr<StationParameters>& kind) {
+    const Ref<StationBalloon> balloon =
+        BalloonManager::Instance()->CreateStationBalloon(GetCharacter()->GetBalloonAnchorPosition(), kind);
+    balloon->customer = this;
+    GetCharacter()->SetBalloon(balloon);
+}
 
-// TODO(floor): if the rig's balloon is a ServiceBalloon, blink its error mark.
-void Customer::DisplayMistake() {}
+void Customer::CreateServiceBalloon(const AssetPtr<Service>& service) {
+    const Ref<ServiceBalloon> balloon =
+        BalloonManager::Instance()->CreateServiceBalloon(GetCharacter()->GetBalloonAnchorPosition(), service);
+    balloon->customer = this;
+    GetCharacter()->SetBalloon(balloon);
+}
+
+void Customer::DisplayMistake() {
+    if (const Ref<ServiceBalloon> balloon = GetCharacter()->GetBalloon().As<ServiceBalloon>())
+        balloon->DisplayMistake();
+}
 
 void Customer::SetLuggage(AssetPtr<Luggage> luggage) {
     if (_luggageSet) throw std::logic_error(Name() + " has already been given a luggage");

@@ -1,6 +1,7 @@
 #include "Scripts/Characters/Customer/PersistentCustomer.h"
 
 #include "Framework/EventSystem/GameEventSystem.h"
+#include "Scripts/Characters/Customer/CustomerMoodUI.h"
 #include "Scripts/Characters/Customer/PersistentCustomerManager.h"
 #include "Scripts/Characters/Customer/States/AskForStationState.h"
 #include "Scripts/Characters/Customer/States/ComingAndGoingStates.h"
@@ -40,7 +41,7 @@ bool PersistentCustomer::IsOnStation() const {
 void PersistentCustomer::SetOrderList(const CustomerParameters& visit) {
     mood->Reset();
     SetParameters(visit);
-    // TODO(floor): moodUI->InitForCurrentMood();
+    moodUI->InitForCurrentMood();
     Machine().changeState(GetCurrentOrderParam());
 }
 
@@ -76,7 +77,7 @@ void PersistentCustomer::OnAllHeartsCheckedOut() {
 }
 
 void PersistentCustomer::ResetHeartsAndMakeAvailable() {
-    // TODO(floor): moodUI->RemoveAllHearts();
+    moodUI->RemoveAllHearts();
     mood->Reset();
     GameEventSystem::Events().customerExit.Invoke(this);
     MakeAvailable();

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "Framework/EventSystem/GameEventSystem.h"
+#include "Scripts/Balloons/Balloon.h"
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/Characters/StateMachine/MoveToState.h"
 #include "Scripts/GameParameters/GameParameters.h"
@@ -49,7 +50,8 @@ void AskForStationState::ShowBestStation() {
     const Ref<Station> best = Station::GetBestAvailableStationWithParameters(KindAsked());
     if (best == currentStationAsked) return;
     currentStationAsked = best;
-    // TODO(floor): change the sprite of the rig's balloon to best->GetBallonSprite().
+    if (const Ref<Balloon> balloon = Rig().GetBalloon())
+        balloon->ChangeBalloonDisplayedSprite(best->GetBallonSprite());
 }
 
 void AskForStationState::OnSelected() {
