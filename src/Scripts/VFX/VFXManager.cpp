@@ -10,6 +10,7 @@
 #include "Framework/Sound/SFXSingletonPlayer.h"
 #include "Scripts/Animations/TimedAnimation.h"
 #include "Scripts/Characters/Customer/Customer.h"
+#include "Scripts/Characters/Customer/CustomerMoodUI.h"
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/GameBar/ScoreBar_UI.h"
 #include "Scripts/GameParameters/GameParameters.h"
@@ -189,9 +190,9 @@ void VFXManager::PopHeartFromPositionToScore(bool isGolden, Vector2 position, bo
 void VFXManager::PopHeartFromCustomerToScore(Ref<Customer> customer, bool upsideDown,
                                              Kvo::GameEvent<>* eventToSend) {
     if (!customer) return;
-    // TODO(floor): start from the customer's first heart, CustomerMoodUI::FirstHeartPosition, over its
-    // anchor.
-    PopHeartFromPositionToScore(false, ToHeartCanvas(BalloonAnchor(*customer)), upsideDown, eventToSend);
+    Vector3 start = BalloonAnchor(*customer);
+    if (customer->moodUI) start += customer->moodUI->FirstHeartPosition();
+    PopHeartFromPositionToScore(false, ToHeartCanvas(start), upsideDown, eventToSend);
 }
 
 Ref<TextWithScoreFeedbackUI> VFXManager::CreateScoreTextVFX(const std::string& text, int score,
@@ -297,10 +298,10 @@ void VFXManager::OnMoodIncreased(Ref<Customer> customer) {
     const bool golden = customer->mood && customer->mood->IsGolden();
     PopHeart(golden, ToHeartCanvas(start),
              Target([this, customer] { return ToHeartCanvas(BalloonAnchor(*customer)); }), 5, false, nullptr,
-             [] {
+             [customer] {
                  const GameParameters& tuning = GameParameters::Get();
                  SFXSingletonPlayer::StaticPlay(tuning.customerMoodIncreasedSFX, tuning.customerAMG);
-                 // TODO(floor): CustomerMoodUI::OnHeartArrivedOnMoodUI of the customer.
+                 if (customer && customer->moodUI) customer->moodUI->OnHeartArrivedOnMoodUI();
              });
     if (VFXEnabled) inWorldHeartVFXPool->Spawn().As<InWorldHeartVFX>()->InitForCustomer(customer);
 }
