@@ -1,0 +1,326 @@
+#include "Scripts/Hints/GameHints.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Framework/EventSystem/GameEventSystem.h"
+#include "Scripts/Characters/Customer/Customer.h"
+#include "Scripts/Characters/Customer/CustomerSpawner.h"
+#include "Scripts/Characters/Customer/States/ServiceStates.h"
+#include "Scripts/Characters/Hero/Hero.h"
+#include "Scripts/Characters/Hero/WorkState.h"
+#include "Scripts/GameParameters/GameParameters.h"
+#include "Scripts/Hints/HintManager.h"
+#include "Scripts/Levels/LevelBalancing.h"
+#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Products/CompoundAssembler.h"
+#include "Scripts/Products/IngredientButton.h"
+#include "Scripts/Products/Inventory.h"
+#include "Scripts/Products/ProductButton.h"
+#include "Scripts/Products/RestockButton.h"
+#include "Scripts/Products/SelfCookingItemButton.h"
+#include "Scripts/Stations/Service.h"
+#include "Scripts/Stations/Station.h"
+
+using Kvo::GameEventSystem;
+
+namespace {
+
+int Now() {
+    return LevelScheduler::levelTime();
+}
+
+}  // namespace
+
+GameHint::~GameHint() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void GameHint::Disable() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void GameHint::Update() {
+    if (AbleToShowHint()) RequestShow();
+}
+
+bool GameHint::AbleToShowHint() {
+    return !showingHint && WantToShowHint() && Now() >= showHintAtLevelTime();
+}
+
+void GameHint::RequestShow() {
+    if (manager) manager->RequestShowHint(shared_from_this());
+}
+
+void GameHint::HideIfCurrent() {
+    if (manager) manager->RequestHideHint(this);
+}
+
+bool GameHint::IsCurrent() const {
+    return manager && manager->IsCurrent(this);
+}
+
+bool GameHint::IsFirstLevel() {
+    const AssetPtr<LevelBalancing> level = LevelScheduler::RunningLevel();
+    return level && level->levelNumber == 1;
+}
+
+// Restocks
+
+void RestockHint::Enable() {
+    auto events = GameEventSystem::Context(this);
+    events->startOfShift.AddListener(this, &RestockHint::OnStartOfShift);
+    events->consumeItem.AddListener(this, &RestockHint::OnConsumeItem);
+    events->restock.AddListener(this, &RestockHint::OnRestock);
+}
+
+void RestockHint::OnStartOfShift() {
+    restockButtons = FindObjectsOfType<RestockButton>();
+    futureHints.clear();
+}
+
+void RestockHint::OnConsumeItem(Ref<ItemButton> button) {
+    if (!button || button->IsAvailable()) return;
+    for (const Ref<RestockButton>& crate : restockButtons) {
+        if (crate && crate->restock.ContainsItem(button)) {
+            futureHints.push_back({button, crate, Now()});
+            return;
+        }
+    }
+}
+
+void RestockHint::OnRestock(const Restock& restock) {
+    const auto filled = [&](const Hint& hint) {
+        return restock.ContainsItem(hint.emptyItemButton) ||
+               (hint.restocker && &hint.restocker->restock == &restock);
+    };
+    if (std::erase_if(futureHints, filled) == 0 || !IsCurrent()) return;
+    // The arrow may stand on a crate that nothing waits for any more.
+    if (futureHints.empty()) {
+        HideIfCurrent();
+    } else {
+        manager->ShowHint();
+    }
+}
+
+int RestockHint::showHintAtLevelTime() const {
+    if (futureHints.empty()) return 0;
+    return futureHints.front().startedAtLevelTime + GameParameters::Get().restockHintAppearanceDelay;
+}
+
+Ref<GameButton> RestockHint::GetGameButtonHint() {
+    if (futureHints.empty() || !futureHints.front().restocker) return nullptr;
+    const Restock& restock = futureHints.front().restocker->restock;
+    return restock.parentButton ? Ref<GameButton>(restock.parentButton)
+                                : Ref<GameButton>(futureHints.front().restocker);
+}
+
+// Stations
+
+void StationAskedHint::Enable() {
+    auto events = GameEventSystem::Context(this);
+    events->startOfShift.AddListener(this, &StationAskedHint::OnStartOfShift);
+    events->customerSelected.AddListener(this, &StationAskedHint::OnCustomerSelected);
+    events->customerDeselected.AddListener(this, &StationAskedHint::OnCustomerDeselected);
+}
+
+void StationAskedHint::OnStartOfShift() {
+    selectedCustomer = nullptr;
+    isInTuto = IsFirstLevel();
+}
+
+void StationAskedHint::OnCustomerSelected(Ref<Customer> customer) {
+    if (!customer || customer == selectedCustomer || !customer->IsAskingForStation()) return;
+    selectedCustomer = customer;
+    customerSelectedAtLevelTime = Now();
+}
+
+void StationAskedHint::OnCustomerDeselected(Ref<Customer> customer) {
+    if (!customer || !selectedCustomer) return;
+    selectedCustomer = nullptr;
+    HideIfCurrent();
+}
+
+int StationAskedHint::showHintAtLevelTime() const {
+    const GameParameters& tuning = GameParameters::Get();
+    return customerSelectedAtLevelTime + (isInTuto ? tuning.firstLevelStationAskedHintAppearanceDelay
+                                                   : tuning.stationAskedHintAppearanceDelay);
+}
+
+Ref<GameButton> StationAskedHint::GetGameButtonHint() {
+    if (!selectedCustomer) return nullptr;
+    const Ref<Station> station =
+        Station::GetBestAvailableStationWithParameters(selectedCustomer->IsAskingForWhichStation());
+    return station && station->IsFree() ? Ref<GameButton>(station) : nullptr;
+}
+
+// Products
+
+void ProductAskedHint::Enable() {
+    auto events = GameEventSystem::Context(this);
+    events->startOfShift.AddListener(this, &ProductAskedHint::OnStartOfShift);
+    events->gameButtonClicked.AddListener(this, &ProductAskedHint::OnGameButtonClicked);
+    events->customerSelected.AddListener(this, &ProductAskedHint::OnCustomerSelected);
+    events->workStarting.AddListener(this, &ProductAskedHint::OnWorkStarting);
+    events->workFinished.AddListener(this, &ProductAskedHint::OnWorkFinished);
+    events->moodDecreased.AddListener(this, &ProductAskedHint::OnMoodDecreased);
+}
+
+void ProductAskedHint::OnStartOfShift() {
+    isInTuto = IsFirstLevel();
+    helpedCustomer = nullptr;
+    DropPath();
+    productButtons = FindObjectsOfType<ProductButton>();
+    compoundAssemblers = FindObjectsOfType<CompoundAssembler>();
+    selfCookers = FindObjectsOfType<SelfCookingItemButton>();
+}
+
+void ProductAskedHint::DropPath() {
+    ingredientsForAskedProduct.reset();
+    currentIngredientForAskedProduct = 0;
+}
+
+void ProductAskedHint::ResetActivity() {
+    lastTimePlayerWasActive = Now();
+    helpedCustomer = nullptr;
+    HideIfCurrent();
+}
+
+void ProductAskedHint::OnGameButtonClicked(Ref<GameButton> button) {
+    if (!button.As<IngredientButton>()) DropPath();
+    ResetActivity();
+}
+
+void ProductAskedHint::OnCustomerSelected(Ref<Customer> customer) {
+    if (!customer) return;
+    DropPath();
+    ResetActivity();
+}
+
+void ProductAskedHint::OnWorkStarting(Ref<GameButton> button) {
+    if (!button.As<IngredientButton>()) DropPath();
+    ResetActivity();
+}
+
+void ProductAskedHint::OnWorkFinished(Ref<GameButton> button) {
+    const Ref<IngredientButton> ingredient = button.As<IngredientButton>();
+    if (!ingredient || !ingredientsForAskedProduct) {
+        DropPath();
+        ResetActivity();
+        return;
+    }
+    ResetActivity();
+    if (!ingredientsForAskedProduct) return;  // hiding may have let anything happen
+    const std::vector<Ref<IngredientButton>>& path = *ingredientsForAskedProduct;
+    if (std::ranges::find(path, ingredient) != path.end()) {
+        if (++currentIngredientForAskedProduct >= std::ssize(path)) {
+            DropPath();
+            return;
+        }
+    } else {
+        currentIngredientForAskedProduct = 0;
+    }
+    // On to the next ingredient at once, without the wait.
+    RequestShow();
+}
+
+void ProductAskedHint::OnMoodDecreased(Ref<Customer> customer) {
+    if (!customer || !customer->mood || !customer->mood->IsDead() || customer != helpedCustomer) return;
+    helpedCustomer = nullptr;
+    DropPath();
+    HideIfCurrent();
+}
+
+int ProductAskedHint::showHintAtLevelTime() const {
+    const GameParameters& tuning = GameParameters::Get();
+    return lastTimePlayerWasActive + (isInTuto ? tuning.firstLevelProductAskedHintAppearanceDelay
+                                               : tuning.productAskedHintAppearanceDelay);
+}
+
+Ref<Customer> ProductAskedHint::FindHelpedCustomer() {
+    customersAskingForProduct.clear();
+    const Ref<CustomerSpawner> spawner = CustomerSpawner::Instance();
+    if (!spawner) return nullptr;
+    const Ref<Hero> hero = Hero::Instance();
+    const Ref<Station> heroStation =
+        hero && hero->CurrentState<WorkState>() ? hero->currentStation() : Ref<Station>();
+    const std::vector<Ref<Customer>> active = spawner->activeCustomers;
+    for (auto it = active.rbegin(); it != active.rend(); ++it) {
+        const Ref<Customer>& customer = *it;
+        if (!customer || customer->GetCurrentStateType() != typeid(AskForServiceState)) continue;
+        if (!ProductRequest::ProductOf(customer->currentOrder().service)) continue;
+        if (heroStation && customer->currentStation() == heroStation) continue;
+        customersAskingForProduct.push_back(customer);
+    }
+    Ref<Customer> unhappiest;
+    float lowest = 0;
+    for (const Ref<Customer>& customer : customersAskingForProduct) {
+        if (!customer->mood || customer->mood->IsDead()) continue;
+        const float mood = customer->mood->GetCurrentMood();
+        if (!unhappiest || mood < lowest) {
+            unhappiest = customer;
+            lowest = mood;
+        }
+    }
+    return unhappiest;
+}
+
+bool ProductAskedHint::TrayHolds(const AssetPtr<Product>& product) {
+    const Ref<Hero> hero = Hero::Instance();
+    return hero && hero->GetInventory() && hero->GetInventory()->Contains(product);
+}
+
+bool ProductAskedHint::WantToShowHint() {
+    const Ref<Customer> customer = FindHelpedCustomer();
+    if (customer && !TrayHolds(ProductRequest::ProductOf(customer->currentOrder().service))) return true;
+    helpedCustomer = nullptr;
+    DropPath();
+    return false;
+}
+
+Ref<GameButton> ProductAskedHint::GetGameButtonHint() {
+    helpedCustomer = FindHelpedCustomer();
+    if (!helpedCustomer) return nullptr;
+    if (ingredientsForAskedProduct) {
+        const std::vector<Ref<IngredientButton>>& path = *ingredientsForAskedProduct;
+        if (currentIngredientForAskedProduct < std::ssize(path))
+            return path[currentIngredientForAskedProduct];
+        return nullptr;
+    }
+    const AssetPtr<Product> asked = ProductRequest::ProductOf(helpedCustomer->currentOrder().service);
+    if (TrayHolds(asked)) return nullptr;
+    for (auto it = productButtons.rbegin(); it != productButtons.rend(); ++it) {
+        if (*it && (*it)->loot.product == asked) return *it;
+    }
+    for (auto it = compoundAssemblers.rbegin(); it != compoundAssemblers.rend(); ++it) {
+        if (!*it || !(*it)->CanLoot(asked)) continue;
+        ingredientsForAskedProduct = (*it)->GetRequiredIngredientButtonsToLoot(asked);
+        currentIngredientForAskedProduct = 0;
+        if (ingredientsForAskedProduct->empty()) return nullptr;
+        return ingredientsForAskedProduct->front();
+    }
+    // A cooked product comes out of its cooker by itself; there is no button to point at.
+    for (const Ref<SelfCookingItemButton>& cooker : selfCookers) {
+        if (cooker && cooker->CanLoot(asked)) return nullptr;
+    }
+    throw std::runtime_error("Unable to find a way to give Customer '" + helpedCustomer->Name() +
+                             "' what they want.");
+}
+
+// The tutorial
+
+void TutorialHint::Enable() {
+    auto events = GameEventSystem::Context(this);
+    events->tutorialHintRequested.AddListener(this, &TutorialHint::OnTutorialHintRequested);
+    events->tutorialHintCloseRequest.AddListener(this, &TutorialHint::OnClose);
+    events->cinematicSkipped.AddListener(this, &TutorialHint::OnClose);
+}
+
+void TutorialHint::Disable() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void TutorialHint::OnClose() {
+    currentButton = nullptr;
+    HideIfCurrent();
+}
