@@ -272,6 +272,8 @@ bool ProductAskedHint::TrayHolds(const AssetPtr<Product>& product) {
 
 bool ProductAskedHint::WantToShowHint() {
     const Ref<Customer> customer = FindHelpedCustomer();
+    // The first ingredient of a dish already holds its place on the tray, and the walk is not over.
+    if (customer && ingredientsForAskedProduct) return true;
     if (customer && !TrayHolds(ProductRequest::ProductOf(customer->currentOrder().service))) return true;
     helpedCustomer = nullptr;
     DropPath();

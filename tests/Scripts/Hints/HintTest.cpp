@@ -94,6 +94,9 @@ protected:
              {std::pair{"water", "water"}, {"tea", "passport"}, {"bun", "luggageTag"}, {"dough", "suitcase"}})
             Write(fmt::format("{}.yaml", product),
                   fmt::format("{{ type: Product, sprite: Locations/CheckIn/Art/Icons/{} }}", icon));
+        Write("Place.template.yaml", R"(
+            Pointable: { OnPointerClicked: GameButton.OnClicked }
+            Station: { parameters: Wait, customerPoints: [0, -0.3], heroPoints: [0.5, 0], hintPoint: [0, 1.6] })");
         Write("Bar.yaml",
               fmt::format(
                   "{{ extends: Wait, services: [{{ name: Drink, type: ProductRequest, product: {} }}] }}",
