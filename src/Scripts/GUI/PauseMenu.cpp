@@ -242,8 +242,7 @@ void PauseMenu::ShowExternalLinks(bool shown) {
 }
 
 void PauseMenu::OnOpening() {
-    PauseManager::SetIsPaused(true);
-    PointerManager::Block(PointerManager::Pause_Menu, true);
+    HoldPause(true);
     const auto music = Kvo::MusicManager::Instance();
     if (music && LevelScheduler::Instance()) music->LowPassMusic(muffledMusicHz);
     // TODO(publisher): hidden when the configuration disables external links.
@@ -265,9 +264,20 @@ void PauseMenu::OnClosing() {
 }
 
 void PauseMenu::OnClosed() {
-    PauseManager::SetIsPaused(false);
-    PointerManager::Block(PointerManager::Pause_Menu, false);
+    HoldPause(false);
     PopupBaseWindow::OnClosed();
+}
+
+void PauseMenu::OnDestroy() {
+    // Cleared away with a level while it was up, it must not leave the next one paused.
+    if (holdsPause && Kvo::PopupManager::IsPlaying()) HoldPause(false);
+    PopupBaseWindow::OnDestroy();
+}
+
+void PauseMenu::HoldPause(bool held) {
+    holdsPause = held;
+    PauseManager::SetIsPaused(held);
+    PointerManager::Block(PointerManager::Pause_Menu, held);
 }
 
 void ChangingSizeState::OnStateUpdate(Animator& /*animator*/, const AnimatorStateInfo& state) {

@@ -68,8 +68,11 @@ protected:
     void OnOpened() override;
     void OnClosing() override;
     void OnClosed() override;
+    void OnDestroy() override;
 
 private:
+    /// The pause and the floor's block, from the start of opening to the end of closing.
+    void HoldPause(bool held);
     /// Asks, and runs `onYes` once the question has closed on a yes.
     void Confirm(const std::string& titleKey, const std::string& contentKey, Callback onYes);
     void ShowExternalLinks(bool shown);
@@ -94,6 +97,7 @@ private:
 
     bool expanded = false;
     bool initializing = false;
+    bool holdsPause = false;
     CurrentTab tab = CurrentTab::None;
 };
 
