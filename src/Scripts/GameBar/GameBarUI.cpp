@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Framework/EventSystem/GameEventSystem.h"
+#include "Scripts/GUI/PauseMenu.h"
 #include "Scripts/GameBar/ScoreBar_UI.h"
 #include "Scripts/Levels/LevelBalancing.h"
 #include "Scripts/Levels/LevelComposition.h"
@@ -87,7 +88,7 @@ void GameBarUI::OnPauseButtonPressed() {
 
 void GameBarUI::OnPauseClicked() {
     if (!PauseAllowed()) return;
-    // TODO(pause): PauseMenu::OnPauseClicked(), which opens the pause menu.
+    PauseMenu::OnPauseClicked();
 }
 
 void GameBarUI::ResetClock() {

@@ -1,0 +1,146 @@
+#include "Framework/PointerManager/PointerManager.h"
+#include "Framework/PopupManager/PopupManager.h"
+#include "Framework/Sound/AudioManager.h"
+#include "Scripts/GUI/PauseMenu.h"
+#include "Scripts/Levels/PauseManager.h"
+#include "Scripts/Levels/SmallGameTest.h"
+
+namespace {
+
+using Kvo::AudioManager;
+using Tab = PauseMenu::CurrentTab;
+
+TEST(PauseMenuVolume, MapsTheSliderLinearlyOntoTheMixerRange) {
+    const struct {
+        float slider, decibels;
+    } cases[] = {{0, -80}, {1, 0}, {0.5f, -40}, {0.75f, -20}};
+    for (const auto& [slider, decibels] : cases) {
+        EXPECT_FLOAT_EQ(PauseMenu::SliderToVolume(slider), decibels);
+        EXPECT_FLOAT_EQ(PauseMenu::VolumeToSlider(decibels), slider);
+    }
+    EXPECT_FLOAT_EQ(PauseMenu::SliderToVolume(-0.5f), -80);
+    EXPECT_FLOAT_EQ(PauseMenu::SliderToVolume(2), 0);
+    EXPECT_FLOAT_EQ(PauseMenu::VolumeToSlider(-100), 0);
+    EXPECT_FLOAT_EQ(PauseMenu::VolumeToSlider(6), 1);
+}
+
+/// A running shift of the small game, with a canvas for the menu.
+class PauseMenuTest : public SmallGameTest {
+protected:
+    PauseMenuTest() {
+        Write("Common.scene.yaml", R"(
+            - { name: Scheduler, LevelScheduler: , VorloPointerManager: { enabled: false } }
+            - template: Interface/MainCanvas)");
+        StartShift();
+        Record({"pauseClicked", "pauseChanged"});
+    }
+
+    Ref<PauseMenu> OpenMenu() {
+        PauseMenu::OnPauseClicked();
+        StepSeconds(0.5f);
+        return PauseMenu::menu;
+    }
+
+    static bool Blocked() {
+        return Kvo::PointerManager::Instance()->IsBlockedBy(Kvo::PointerManager::Pause_Menu);
+    }
+
+    /// Presses a choice of the open question.
+    static void Answer(PauseMenu& menu, int choice) { menu.dialog->buttons.at(choice)->onClick.Invoke(); }
+};
+
+TEST_F(PauseMenuTest, PausesWhileOpenAndChangesNoSettingUntouched) {
+    const Ref<AudioManager> audio = AudioManager::Instance();
+    audio->ChangeGlobalMusicVolume(-20);
+    audio->ChangeGlobalSFXVolume(-50);
+    const Ref<PauseMenu> menu = OpenMenu();
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(PauseManager::IsPaused());
+    EXPECT_TRUE(Blocked());
+    EXPECT_FLOAT_EQ(Get<Slider>("Music/Slider").Value(), 0.75f);
+
+    PauseMenu::OnPauseClicked();  // the pause button again closes it
+    StepSeconds(0.5f);
+    EXPECT_FALSE(PauseMenu::menu);
+    EXPECT_FALSE(PauseManager::IsPaused());
+    EXPECT_FALSE(Blocked());
+    EXPECT_FLOAT_EQ(audio->GetGlobalMusicVolume(), -20);
+    EXPECT_FLOAT_EQ(audio->GetGlobalSFXVolume(), -50);
+    EXPECT_EQ(heard, (std::vector<std::string>{"pauseChanged", "pauseChanged"}));
+}
+
+TEST_F(PauseMenuTest, SlidersSetTheVolumes) {
+    OpenMenu();
+    Get<Slider>("Music/Slider").SetValue(0.5f);
+    Get<Slider>("Sound/Slider").SetValue(0);
+    EXPECT_FLOAT_EQ(AudioManager::Instance()->GetGlobalMusicVolume(), -40);
+    EXPECT_FLOAT_EQ(AudioManager::Instance()->GetGlobalSFXVolume(), -80);
+}
+
+TEST_F(PauseMenuTest, TabsExpandOnTheFirstAndCollapseOnTheSameAgain) {
+    PauseMenu& menu = *OpenMenu();
+    menu.OnSettingsButtonClicked();
+    EXPECT_TRUE(menu.Expanded());
+    menu.OnSettingsButtonClicked();
+    EXPECT_FALSE(menu.Expanded());
+    EXPECT_EQ(menu.currentTab(), Tab::None);
+    menu.OnHowToPlayButtonClicked();
+    menu.OnSettingsButtonClicked();
+    EXPECT_TRUE(menu.Expanded());
+    EXPECT_EQ(menu.currentTab(), Tab::settings);
+    menu.OnContinueButtonClicked();
+    EXPECT_FALSE(menu.Expanded());
+    EXPECT_EQ(heard.back(), "pauseClicked");
+}
+
+TEST_F(PauseMenuTest, NoOrTheBackKeyOnTheQuestionClosesOnlyIt) {
+    PauseMenu& menu = *OpenMenu();
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey);
+        menu.OnTryAgainButtonClicked();
+        StepSeconds(0.5f);
+        ASSERT_TRUE(menu.dialog);
+        byKey ? TapKey(Key::Escape) : Answer(menu, 0);
+        StepSeconds(0.5f);
+        EXPECT_FALSE(menu.dialog);
+        EXPECT_TRUE(PauseMenu::menu);
+        EXPECT_TRUE(PauseManager::IsPaused());
+    }
+}
+
+TEST_F(PauseMenuTest, AConfirmedRestartSurvivesFurtherRequestsToClose) {
+    PauseMenu& menu = *OpenMenu();
+    menu.OnTryAgainButtonClicked();
+    StepSeconds(0.5f);
+    Answer(menu, 1);
+    while (PauseMenu::menu) {
+        PauseMenu::OnPauseClicked();
+        TapKey(Key::Escape);
+    }
+    StepUntilEvent("startOfShift", 10);
+    EXPECT_FALSE(PauseManager::IsPaused());
+    EXPECT_EQ(LevelScheduler::RunningLevel(), Level("A1"));
+}
+
+TEST_F(PauseMenuTest, ConfirmedBackToMapLeavesTheLevel) {
+    PauseMenu& menu = *OpenMenu();
+    menu.OnGotoMapButtonClicked();
+    StepSeconds(0.5f);
+    Answer(menu, 1);
+    TapKey(Key::Escape);
+    StepThroughLoading();
+    EXPECT_FALSE(LevelScheduler::Instance());
+    EXPECT_FALSE(PauseManager::IsPaused());
+    EXPECT_EQ(Location::GetCurrentLocation()->Name(), "Map");
+}
+
+TEST_F(PauseMenuTest, ClearedAwayWhileOpenItLeavesNoPause) {
+    OpenMenu();
+    Kvo::PopupManager::Clear();
+    Step();
+    EXPECT_FALSE(PauseMenu::menu);
+    EXPECT_FALSE(PauseManager::IsPaused());
+    EXPECT_FALSE(Blocked());
+}
+
+}  // namespace
