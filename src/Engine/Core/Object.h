@@ -14,6 +14,10 @@ class Object;
 struct ObjectHandle {
     Object* Get() const { return slot < slots.size() && slots[slot].id == id ? slots[slot].object : nullptr; }
 
+    /// As Get() != nullptr, for a handle taken from an object, whose slot stays in the table for good:
+    /// one load and compare, for checks that run on every call.
+    bool IsLive() const { return slots.data()[slot].id == id; }
+
     std::uint64_t id = 0;
     std::uint32_t slot = 0;
 

@@ -63,7 +63,8 @@ public:
     bool IsNamed() const { return isNamed; }
 
     /// Whether its target is a destroyed component or a released plain object.
-    bool IsDead() const { return object.id != 0 ? !object.Get() : isShared && shared.expired(); }
+    bool IsDead() const { return !IsLive(); }
+    bool IsLive() const { return object.id != 0 ? object.IsLive() : !isShared || !shared.expired(); }
 
     /// Holds a plain target; empty for any other.
     std::shared_ptr<const void> Pin() const { return shared.lock(); }

@@ -41,8 +41,9 @@ class GameEvent : public IEmitable {
 public:
     using Listener = Delegate<Payload...>;
 
-    void Invoke(const Payload&... payload) { listeners.Raise(AddressOf(payload...)); }
-    void Emit(const Payload&... payload) { Invoke(payload...); }
+    /// Inline where it is raised, like the raise itself.
+    [[gnu::always_inline]] void Invoke(const Payload&... payload) { listeners.Raise(AddressOf(payload...)); }
+    [[gnu::always_inline]] void Emit(const Payload&... payload) { Invoke(payload...); }
 
     /// Records the listener under the owner of the open scope; throws if none is open.
     void AddListener(const Listener& call) { AddCall(call); }

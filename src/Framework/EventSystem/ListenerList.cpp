@@ -1,6 +1,7 @@
 #include "Framework/EventSystem/ListenerList.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Kvo {
 namespace {
@@ -54,8 +55,8 @@ void ListenerList::RemoveLast(const AnyDelegate& listener) {
 
 void ListenerList::RaisePinned(const void* payload) {
     const Walk walk(*this);
-    const Pins pins(walk.current);
-    CallEach(walk.current, payload);
+    const Pins pins({walk.first, walk.last});
+    CallEach(walk.first, walk.last, payload);
 }
 
 void ListenerList::ReleaseRetired() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "Framework/EventSystem/Delegate.h"
@@ -24,7 +23,7 @@ public:
     [[gnu::always_inline]] void Raise(const void* payload) {
         if (hadPlainTargets) return RaisePinned(payload);
         const Walk walk(*this);
-        CallEach(walk.current, payload);
+        CallEach(walk.first, walk.last, payload);
     }
 
     /// How many listeners a raise would call.
@@ -37,7 +36,11 @@ private:
     /// raises, so that one raise after another doesn't wait on a value in memory.
     class Walk {
     public:
-        explicit Walk(ListenerList& list) : list(list), current(list.listeners), outermost(!list.raising) {
+        [[gnu::always_inline]] explicit Walk(ListenerList& list)
+            : list(list),
+              first(list.listeners.data()),
+              last(first + list.listeners.size()),
+              outermost(!list.raising) {
             list.raising = true;
             list.walked = true;
         }
@@ -45,7 +48,8 @@ private:
         Walk(const Walk&) = delete;
         Walk& operator=(const Walk&) = delete;
 
-        ~Walk() {
+        // Inline on the unwinding path too, or the walk would have to be kept in memory.
+        [[gnu::always_inline]] ~Walk() {
             if (!outermost) return;
             list.raising = false;
             list.walked = false;
@@ -53,14 +57,16 @@ private:
         }
 
         ListenerList& list;
-        const std::span<const AnyDelegate> current;  // stays where it is when the list is copied
+        // The listeners stay where they are when the list is copied.
+        const AnyDelegate* const first;
+        const AnyDelegate* const last;
         const bool outermost;
     };
 
-    static void CallEach(std::span<const AnyDelegate> listeners, const void* payload) {
-        for (const AnyDelegate& listener : listeners) {
-            if (!listener.IsDead()) [[likely]]
-                listener.Call(payload);
+    static void CallEach(const AnyDelegate* first, const AnyDelegate* last, const void* payload) {
+        for (; first != last; ++first) {
+            if (first->IsLive()) [[likely]]
+                first->Call(payload);
         }
     }
 
