@@ -87,7 +87,10 @@ void Inventory::ClearNextReservationsOfProduct(const AssetPtr<Product>& product)
     const auto isReserved = [&](const SlotPtr& slot) { return slot->IsReservedFor(product); };
     const auto first = std::ranges::find_if(inventorySlots, isReserved);
     const std::vector<SlotPtr> run(first, std::find_if_not(first, inventorySlots.end(), isReserved));
-    for (const SlotPtr& slot : run) slot->Empty(false);
+    // Each emptying is announced, and whoever hears it may change the tray.
+    for (const SlotPtr& slot : run) {
+        if (isReserved(slot)) slot->Empty(false);
+    }
 }
 
 void Inventory::CancelAllReservations() {

@@ -106,6 +106,23 @@ TEST_F(CookingTest, ARecipeCooksWithoutHoldingASlotAndFailsWhileTheOvenIsBusy) {
     EXPECT_EQ(OnTray(), "bun");
 }
 
+TEST_F(CookingTest, RecipesThatShareAFirstStepMakeDishesForTheTrayAndForTheOvenInTurn) {
+    const auto ingredient = [](std::string name) {
+        return Item{std::move(name), "Item", "IngredientButton: {}"};
+    };
+    OpenKitchen({ingredient("X"), ingredient("Y"), ingredient("Z"), ingredient("W"), ingredient("V"), oven},
+                "{ steps: [{ button: /X }, { button: /Y }], lootResult: tea },"
+                "{ steps: [{ button: /X }, { button: /Z }, { button: /W }], lootResult: soup },"
+                "{ steps: [{ button: /X }, { button: /V }], resultType: cook, cookResult: dough }");
+    TapOn({"X", "Y", "X", "Z", "W", "X", "V"});
+    EXPECT_EQ(OnTray(), "(tea) (soup)");
+    LetHerFinish();
+    EXPECT_EQ(OnTray(), "tea soup");
+    StepUntil([] { return Oven().IsReady(); });
+    Fetch({"Oven"});
+    EXPECT_EQ(OnTray(), "tea soup bun");
+}
+
 TEST_F(CookingTest, ABatchRestocksAShelf) {
     OpenKitchen(
         {dough,

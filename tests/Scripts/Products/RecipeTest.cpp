@@ -64,6 +64,18 @@ TEST_F(RecipeTest, AHalfMadeDishWaitsUntilThePlayerTurnsElsewhereAndThenGoesBack
     EXPECT_EQ(StockOf("X") + StockOf("Y"), 6);
 }
 
+TEST_F(RecipeTest, ANewDishAfterAHalfMadeOneThatSheHasCaughtUpWithDropsThatOne) {
+    Open(Recipe("XYZ", "soup"));
+    Fetch({"X", "Y"});
+    Record({"compoundCancelled"});
+    TapOn({"X"});
+    EXPECT_THAT(heard, ElementsAre("compoundCancelled"));
+    EXPECT_EQ(OnTray(), "(soup)");
+    EXPECT_EQ(StockOf("X"), 3);
+    EXPECT_EQ(StockOf("Y"), 3);
+    EXPECT_EQ(Get<ItemButton>("X").PredictedQuantity(), 2);
+}
+
 TEST_F(RecipeTest, ATapElsewhereCancelsOnlyAnUnfinishedPrediction) {
     Open(Recipe("XY", "tea"));
     TapOn({"X", "Y", "Water", "X", "Water"});
@@ -105,7 +117,9 @@ TEST_F(RecipeTest, ADishWithNoRoomOnTheTrayIsOneMistake) {
 
 TEST_F(RecipeTest, TappingOnPastAShorterRecipeMakesTheLongerAndLeavesNoReservation) {
     Open(Recipe("XYZ", "soup") + Recipe("XY", "tea"));
-    Fetch({"X", "Y", "Z"});
+    TapOn({"X", "Y", "Z"});
+    EXPECT_EQ(OnTray(), "(tea)");  // the slot went to the tray with the second tap
+    LetHerFinish();
     EXPECT_EQ(OnTray(), "soup");
 }
 

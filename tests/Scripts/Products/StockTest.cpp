@@ -65,6 +65,22 @@ TEST_F(StockTest, AFullTrayReleasesOneRunOfReservations) {
     EXPECT_EQ(OnTray(), "(water) (tea)");
 }
 
+TEST_F(StockTest, ACrateHasNothingToDoForFullInactiveOrStocklessButtons) {
+    OpenKitchen({Tea(5, 5),
+                 {"Soup", "Item", "ProductButton: { loot: soup, " + Stock(0, 5) + " }"},
+                 {"Water", "Item", "ProductButton: { loot: water, maxQuantity: 5 }"},
+                 {"Crate", "Restock", "RestockButton: { restock: { itemButtons: [/Tea, /Soup, /Water] } }"}});
+    const Ref<GameObject> soup = FindObject("Soup");
+    soup->SetActive(false);
+    Record({"restock"});
+    Fetch({"Crate"});
+    EXPECT_THAT(heard, ElementsAre());
+
+    soup->SetActive(true);
+    Fetch({"Crate"});
+    EXPECT_THAT(heard, ElementsAre("restock"));
+}
+
 TEST_F(StockTest, ARestockCountsOnceItHasLandedAndOnlyAsFarAsItFits) {
     OpenKitchen({Tea(4, 5), Crate("quantity: 3")});
     int reported = 0;
