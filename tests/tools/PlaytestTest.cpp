@@ -45,6 +45,7 @@ TEST_F(PlaytestTest, PlaysAScriptThroughThePointer) {
     const std::string said = Play(R"(
         resize 400x300  # the button moves with the corner
         expect Panel says "Gate 12"
+        expect Pan* says "Gate 12"  # a name that ends as the game pleases
         expect Close Image.color.g = 0
         shot menu
         drag Close 0 0
@@ -65,6 +66,7 @@ TEST_F(PlaytestTest, AScriptFailsAtTheLineThatWentWrong) {
     const std::pair<const char*, const char*> cases[] = {
         {"tpa Close", "did you mean 'tap'"},
         {"tap Nothing", "no active object"},
+        {"tap Clothes*", "no active object"},
         {"wait 1 2", "unexpected '2'"},
         {"until not Panel exists within 0.1", "it exists"},
         {"expect not Close Image.colour.r = 0", "no described number"},

@@ -65,8 +65,8 @@ Condition ReadCondition(Words& words) {
     const bool negated = words.Skip("not");
     const std::string path = words.Take("an object");
     return [negated, path, test = ReadTest(words)] {
-        Ref<GameObject> object = FindObject(path);
-        if (!object) object = FindObject(path, Inactive::Include);
+        Ref<GameObject> object = FindNamed(path);
+        if (!object) object = FindNamed(path, Inactive::Include);
         Finding finding = object ? test(*object) : Finding{false, "there is no such object"};
         finding.holds = finding.holds != negated;
         return finding;

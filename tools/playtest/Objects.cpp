@@ -5,7 +5,6 @@
 #include "Engine/Interface/ScreenSpace.h"
 #include "Engine/Interface/Text.h"
 #include "Engine/Rendering/Screen.h"
-#include "Engine/Scene/Search.h"
 
 namespace Playtest {
 using namespace Engine;
@@ -24,8 +23,17 @@ Ref<Camera> CameraThatSees(const GameObject& object) {
 
 }  // namespace
 
+Ref<GameObject> FindNamed(const std::string& path, Inactive inactive) {
+    if (!path.ends_with('*') || path.find('/') != std::string::npos) return FindObject(path, inactive);
+    const std::string_view stem = std::string_view(path).substr(0, path.size() - 1);
+    for (const Ref<Transform>& transform : FindObjectsOfType<Transform>(inactive)) {
+        if (transform->GetGameObject().Name().starts_with(stem)) return &transform->GetGameObject();
+    }
+    return {};
+}
+
 Vector2 ScreenPositionOf(const std::string& path) {
-    const Ref<GameObject> object = FindObject(path);
+    const Ref<GameObject> object = FindNamed(path);
     if (!object) throw std::runtime_error(fmt::format("there is no active object '{}'", path));
 
     const Ref<RectTransform> element = object->GetComponent<RectTransform>();

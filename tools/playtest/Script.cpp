@@ -128,7 +128,7 @@ void Shot(Game& game, Words& words) {
 
 void Tree(Game&, Words& words) {
     if (!words.AtEnd()) {
-        const Ref<GameObject> top = FindObject(words.Take("an object"), Inactive::Include);
+        const Ref<GameObject> top = FindNamed(words.Take("an object"), Inactive::Include);
         if (!top) throw std::runtime_error("there is no such object");
         return PrintTree(*top);
     }
