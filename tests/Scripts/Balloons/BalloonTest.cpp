@@ -1,9 +1,13 @@
 #include "Scripts/Balloons/ServiceBalloon.h"
 #include "Scripts/Balloons/StationBalloon.h"
 #include "Scripts/Characters/Customer/CustomerMoodUI.h"
+#include "Scripts/Products/KitchenTest.h"
 #include "Support/SmallFloorTest.h"
 
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class BalloonTest : public SmallFloorTest {
 protected:
@@ -59,6 +63,21 @@ TEST_F(BalloonTest, TheCurrentHeartEmptiesBeforeItsLastSecondsAndBlinksThrough) 
     EXPECT_EQ(customer->mood->GetNumberOfFullHearts(), 0);
     EXPECT_TRUE(bar.Hearts()[0]->IsSelected());
     EXPECT_FALSE(current.IsSelected() || current.IsBlinking());
+}
+
+using RecipeBalloonTest = KitchenTest;
+
+TEST_F(RecipeBalloonTest, ARecipeGoesOnUnseenOnceAWalkAwayHasClosedItsBalloon) {
+    OpenKitchen({{"X", "Item", "IngredientButton: {}"},
+                 {"Y", "Item", "IngredientButton: { " + Stock(5, 5) + " }"},
+                 {"Z", "Item", "IngredientButton: {}"},
+                 {"Crate", "Restock", "RestockButton: { restock: { itemButtons: [/Y] } }"}},
+                "{ steps: [{ button: /X }, { button: /Y }, { button: /Z }], lootResult: soup }");
+    Record({"allCompoundsCancelled", "compoundStep", "restock"});
+    Fetch({"X", "Crate", "Y", "Z"});
+    EXPECT_EQ(OnTray(), "soup");
+    EXPECT_THAT(heard, ElementsAre("allCompoundsCancelled", "compoundStep"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("for last compound step")));
 }
 
 }  // namespace

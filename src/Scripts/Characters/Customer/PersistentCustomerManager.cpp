@@ -40,6 +40,8 @@ void PersistentCustomerManager::OnPersistentCustomerRequest(const CustomerParame
     LogInYellow("OnPersistentCustomerRequest");
     std::vector<Ref<PersistentCustomer>> eligible;
     for (const auto& [station, customer] : customers) {
+        // Either may have gone with its scene before the list is emptied.
+        if (!station || !customer) continue;
         if (station->parameters == request.PersistantStationParameters() && customer->IsAvailable())
             eligible.push_back(customer);
     }

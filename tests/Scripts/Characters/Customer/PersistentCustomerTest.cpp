@@ -1,8 +1,11 @@
+#include "Scripts/Characters/Customer/CustomerMoodUI.h"
+#include "Scripts/Geometry/PlaneProjHelper.h"
 #include "Support/SmallFloorTest.h"
 
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class PersistentCustomerTest : public SmallFloorTest {
 protected:
@@ -37,11 +40,22 @@ protected:
 };
 
 TEST_F(PersistentCustomerTest, PaysInPlaceVisitAfterVisitAndIsNeverGivenTwoAtOnce) {
+    const CustomerMoodUI& bar = *resident->moodUI;
+    EXPECT_THAT(bar.Hearts(), IsEmpty()) << "between visits it has no hearts";
+    EXPECT_EQ(resident->GetCharacter()->GetAnimator()->GetInteger("angriness"), 0);
     for (int visit = 0; visit < 2; ++visit) {
         heard.clear();
         Request("orders: [Berth]");
         Request("orders: [Berth]");
         ServeAtHome();
+
+        // Each visit pays from its own first heart, whatever the one before paid.
+        StepUntilEvent("customerHeartCheckedout");
+        ASSERT_EQ(bar.Hearts().size(), 5u);
+        EXPECT_FALSE(bar.Hearts()[0]->baseHeart->GetGameObject().IsActiveSelf()) << visit;
+        EXPECT_TRUE(bar.Hearts()[1]->baseHeart->GetGameObject().IsActiveSelf()) << visit;
+        EXPECT_EQ(bar.FirstHeartPosition(),
+                  bar.Hearts()[1]->GetTransform().LocalPosition() * PlaneProjHelper::CanvasScale);
         ExpectAvailableAtHome();
         EXPECT_THAT(heard, ElementsAre("customerExit", "customerHeartCheckedout", "customerHeartCheckedout",
                                        "customerHeartCheckedout", "customerCheckout", "customerExit"));
