@@ -11,6 +11,8 @@ using Engine::LogType;
 /// The beginnings of the messages that the game logs as errors although nothing is wrong.
 const std::vector<std::string_view> ordinaryErrors = {
     "CookingToLoot was not found",  // from each self-cooker that a raw item is not meant for
+    // from the last step of a recipe whose balloon closed when the heroine walked off to a refused restock
+    "Trying to animate balloon for last compound step",
 };
 
 bool IsOrdinary(std::string_view message) {
