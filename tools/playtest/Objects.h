@@ -9,7 +9,7 @@
 namespace Playtest {
 
 /// As the engine finds it by name or path, except that a bare name ending in '*' stands for any name that
-/// begins with what comes before: "Customer 2000*" is the passenger due at 2 s, whatever build it drew.
+/// begins with what comes before: "Customer 2000 *" is the passenger due at 2 s, whatever build it drew.
 Engine::Ref<Engine::GameObject> FindNamed(const std::string& path,
                                           Engine::Inactive inactive = Engine::Inactive::Skip);
 
