@@ -1,15 +1,18 @@
 #pragma once
 
+#include <fmt/ranges.h>
+
 #include "Engine/Rendering/Camera.h"
 #include "Scripts/Characters/Customer/CustomerSpawner.h"
 #include "Scripts/Characters/Customer/PersistentCustomer.h"
 #include "Scripts/Levels/SmallGameTest.h"
 
 /// An endless shift on a bare floor, whose stations are named after their kinds: Desk, Scale, the
-/// self-service Kiosk, Seat1 and Seat2, and a Checkout of two spots. Everywhere a heart lasts 1 + 9 seconds.
+/// self-service Kiosk, Seat1 and Seat2, and a Checkout of two spots unless a test asks for more. Everywhere
+/// a heart lasts 1 + 9 seconds.
 class SmallFloorTest : public SmallGameTest {
 protected:
-    SmallFloorTest() {
+    explicit SmallFloorTest(int checkoutSpots = 2) {
         secondsPerStep = 0.05f;
         Write("A1.yaml", "{ type: LevelBalancing, showShop: false, serviceDuration: 9000000 }");
         Write("Wait.yaml", R"(
@@ -31,6 +34,10 @@ protected:
             Pointable: { OnPointerClicked: GameButton.OnClicked }
             Station: { parameters: Wait, customerPoints: [0, -0.3], heroPoints: [0.5, 0] })");
         Write("A.yaml", "{ type: Location, commonScenes: [Levels/Level, Floor], levels: [A1] }");
+        // One and a half apart, leftwards from the till.
+        std::vector<std::string> line;
+        for (int spot = 0; spot < checkoutSpots; ++spot)
+            line.push_back(fmt::format("[{}, 0]", -1 - 1.5 * spot));
         Write("Floor.scene.yaml", R"(
             - NavMeshSurface:
               NavmeshGround:
@@ -49,8 +56,9 @@ protected:
               template: Place
               position: [4, 3]
               CheckoutStation:
-                customerPoints: [[-1, 0], [-2.5, 0]]
-                heroCheckoutAnimation: { clip: People/Clips/Counting, duration: 500 })");
+                heroCheckoutAnimation: { clip: People/Clips/Counting, duration: 500 }
+                customerPoints: [)" + fmt::format("{}", fmt::join(line, ", ")) +
+                                      "]");
     }
 
     /// Starts the shift, with these objects as the level's own.
@@ -92,6 +100,14 @@ protected:
         StepUntil([&] { return customer->RequiresHero(); });
         TapOn(station);
         StepUntilEvent("customerFinishedWork");
+    }
+
+    /// A passenger who has had its order at the kiosk, and stands on that spot of the line.
+    Ref<Customer> InLine(int spot) {
+        const Ref<Customer> customer = Seat("hearts: 3, orders: [Kiosk]");
+        Send(customer, "Kiosk");
+        StepUntil([&] { return CheckoutStation::Instance()->Spots()[spot]->occupant == customer; });
+        return customer;
     }
 
     template <class TState>

@@ -171,8 +171,10 @@ bool Hero::IsBusy() const {
 }
 
 void Hero::DropRunningAction() {
-    // One slip may be reported twice. By the second time, the head is an action that has yet to begin.
-    if (IsBusy() && !_stateQueue.empty()) _stateQueue.pop_front();
+    // One slip may be reported more than once, and by then the head is an action that has yet to begin.
+    const auto state = CurrentState();
+    if (!_stateQueue.empty() && IsBusy() && state->CurrentParam() == _stateQueue.front())
+        _stateQueue.pop_front();
 }
 
 void Hero::OnItemClickReceived(Ref<ItemButton> button) {
@@ -260,6 +262,7 @@ void Hero::ReplaceOnNavMesh() {
         transform.SetPosition(projection.NavmeshToWorld(*nearest));
     } else if (const Ref<CheckoutStation> checkout = CheckoutStation::Instance()) {
         transform.SetPosition(checkout->heroPoints.WorldPosition());
+        // Straight below her: she drops whatever she was turning to, and keeps her facing.
+        SetLookAt(transform.Position() - Axis::up, false);
     }
-    SetLookAt(transform.Position() - Axis::forward, false);
 }

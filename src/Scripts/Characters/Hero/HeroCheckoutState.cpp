@@ -61,11 +61,16 @@ Routine HeroCheckoutState::CheckoutRoutine() {
 void HeroCheckoutState::OnCustomerCheckout(Ref<Customer> customer) {
     if (++checkoutCombo >= GameParameters::Get().checkoutComboStartsOnClient)
         GameEventSystem::Events().checkoutComboEvent.Invoke(checkoutCombo);
-    OnCustomerGone(customer);
+    // Persistent passengers pay at their own stations, and count, but hers may still be paying.
+    if (customer == checkingOutSomeone) checkingOutSomeone = nullptr;
 }
 
 void HeroCheckoutState::OnCustomerGone(Ref<Customer> customer) {
-    if (customer == checkingOutSomeone) checkingOutSomeone = nullptr;
+    if (customer != checkingOutSomeone) return;
+    // Her work for it would be taken by whoever moves up to the front, without her working for them.
+    checkingOutSomeone = nullptr;
+    StopAllRoutines();
+    Rig().work = false;
 }
 
 void HeroCheckoutState::PlayComboVoice() const {

@@ -17,6 +17,7 @@ private:
     void CheckoutFirstCustomer();
     Routine CheckoutRoutine();
     void OnCustomerCheckout(Ref<Customer> customer);
+    /// One who leaves the line unhappy pays nothing, and makes no combo.
     void OnCustomerGone(Ref<Customer> customer);
     void PlayComboVoice() const;
 

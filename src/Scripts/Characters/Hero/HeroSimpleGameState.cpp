@@ -16,6 +16,12 @@ void HeroSimpleGameState::begin() {
     WorkState::begin();
 }
 
+void HeroSimpleGameState::update(float deltaTime) {
+    // She may start working in this call. Only a game that her workStarting starts is hers to wait for.
+    gameIsRunning = false;
+    WorkState::update(deltaTime);
+}
+
 void HeroSimpleGameState::end() {
     GameEventSystem::UnregisterFromAllEvents(this);
     gestureAnimation.reset();

@@ -9,6 +9,7 @@
 class HeroSimpleGameState : public WorkState {
 public:
     void begin() override;
+    void update(float deltaTime) override;
     void end() override;
 
     /// The first animation with a clip is kept for the whole game, and held at the progress, from 0 to 1.
@@ -20,7 +21,7 @@ private:
     void OnSimpleGameStarted() { gameIsRunning = true; }
     void OnSimpleGameFinished() { gameIsRunning = false; }
 
-    bool gameIsRunning = false;
+    bool gameIsRunning = false;  // a game started by her own workStarting, and not yet over
     std::optional<TimedAnimation> gestureAnimation;
 };
 

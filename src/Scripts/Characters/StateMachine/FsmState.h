@@ -36,6 +36,9 @@ public:
     virtual Kvo::Core::StateType GetStateType() const { return typeid(*this); }
     virtual std::string ToString() const { return ShortTypeName(typeid(*this)); }
 
+    /// The parameter of the latest run that was given one.
+    const StateParam& CurrentParam() const { return baseParam; }
+
 protected:
     /// The parameter of this run; none if it is not a `TParam`.
     template <class TParam>

@@ -1,16 +1,20 @@
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/Characters/Hero/HeroSimpleGameState.h"
+#include "Scripts/Characters/StateMachine/WalkingStates.h"
 #include "Scripts/Products/Inventory.h"
 #include "Scripts/Stations/ServiceResult.h"
 #include "Support/SmallFloorTest.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 class HeroTest : public SmallFloorTest {
 protected:
+    HeroTest() : SmallFloorTest(3) {}
+
     static Hero& Tilda() { return *Hero::Instance(); }
     static CheckoutStation& Checkout() { return *CheckoutStation::Instance(); }
 
@@ -23,14 +27,6 @@ protected:
         const Ref<Customer> customer = Seat(fmt::format("hearts: 3, orders: [{}]", order));
         Send(customer, "Desk");
         StepUntil([&] { return customer->RequiresHero(); });
-        return customer;
-    }
-
-    /// A passenger who has had its order, and stands on that spot of the line.
-    Ref<Customer> InLine(int spot) {
-        const Ref<Customer> customer = Seat("hearts: 3, orders: [Kiosk]");
-        Send(customer, "Kiosk");
-        StepUntil([&] { return Checkout().Spots()[spot]->occupant == customer; });
         return customer;
     }
 
@@ -94,12 +90,39 @@ TEST_F(HeroTest, AMissingProductIsAMistakeAndOneThatIsPromisedMakesRoomOnTheTray
 
 TEST_F(HeroTest, AMistakeThatIsReportedTwiceCostsOnlyTheRunningAction) {
     Open();
+    const Ref<Customer> customer = AtDesk();
+    TapOn("Scale");
     TapOn("Desk");
-    TapOn("Kiosk");
+    StepUntil([] { return Tilda().CurrentState<HeroMoveToState>() != nullptr; });
+    Record({"heroArrivedAtDestination", "workStarting"});
     Events().heroMistake.Invoke(nullptr);
     Events().heroMistake.Invoke(nullptr);
     LetHerFinish();
-    EXPECT_EQ(Tilda().currentStation(), &Get<Station>("Kiosk"));
+    EXPECT_THAT(heard, ElementsAre("heroArrivedAtDestination", "workStarting"));
+    EXPECT_EQ(Tilda().currentStation(), customer->currentStation());
+}
+
+TEST_F(HeroTest, DeliveriesInARowMakeAChainThatAMistakeOrALootBreaks) {
+    Write("Tea.yaml", "type: Product");
+    Write("Desk.yaml", "{ extends: Wait, services: [{ name: Drink, type: ProductRequest, product: Tea }] }");
+    Open();
+    const LootObject tea(Resources::Load<Product>("Tea"));
+    for (int i = 0; i < 3; ++i) tea.Execute();
+    std::vector<int> chain;
+    Events().productServed.AddListener(
+        [&](const IntAndCustomer& served) { chain.push_back(served.serviceChainCombo); }, this);
+    const auto serve = [&] {
+        AtDesk();
+        TapOn("Desk");
+        LetHerFinish();
+    };
+    serve();
+    serve();
+    Events().heroMistake.Invoke(nullptr);
+    serve();
+    tea.Execute();
+    serve();
+    EXPECT_THAT(chain, ElementsAre(1, 2, 1, 1));
 }
 
 TEST_F(HeroTest, GestureWorkLastsAsLongAsItsGame) {
@@ -116,22 +139,57 @@ TEST_F(HeroTest, GestureWorkLastsAsLongAsItsGame) {
 
 TEST_F(HeroTest, GestureWorkThatStartsNoGameIsPlainWork) {
     Open();
-    QueueGameAtDesk(AtDesk());
     Record({"workFinished"});
-    StepSeconds(1.5f);
-    EXPECT_THAT(heard, ElementsAre("workFinished"));
-    EXPECT_EQ(Tilda().StateQueueCount(), 0);
+    // Nor is a game that began while she waited for the passenger to arrive hers to wait for.
+    for (const bool gameMeanwhile : {false, true}) {
+        heard.clear();
+        const Ref<Customer> customer = Seat("hearts: 3, orders: [Desk]");
+        Send(customer, "Desk");
+        QueueGameAtDesk(customer);
+        Step();
+        if (gameMeanwhile) Events().simpleGameStarted.Invoke(nullptr);
+        StepSeconds(3);
+        EXPECT_THAT(heard, ElementsAre("workFinished")) << gameMeanwhile;
+        EXPECT_EQ(Tilda().StateQueueCount(), 0) << gameMeanwhile;
+    }
 }
 
 TEST_F(HeroTest, OneStayAtTheCheckoutMakesACombo) {
     Open();
-    InLine(0);
-    InLine(1);
-    Record({"customerCheckout", "checkoutComboEvent", "endCheckoutSerie"});
+    for (int spot = 0; spot < 3; ++spot) InLine(spot);
+    std::vector<std::string> combos;
+    Events().checkoutComboEvent.AddListener(
+        [&](int combo) { combos.push_back(fmt::format("combo {}", combo)); }, this);
+    Events().endCheckoutSerie.AddListener(
+        [&](int combo) { combos.push_back(fmt::format("serie {}", combo)); }, this);
     TapOn("Checkout");
     LetHerFinish();
-    EXPECT_THAT(
-        heard, ElementsAre("customerCheckout", "customerCheckout", "checkoutComboEvent", "endCheckoutSerie"));
+    EXPECT_THAT(combos, ElementsAre("combo 2", "combo 3", "serie 3"));
+}
+
+TEST_F(HeroTest, AtTheCheckoutSheWorksOnlyForSomeoneOnTheFrontSpot) {
+    Open();
+    Record({"workStarting", "endCheckoutSerie"});
+    TapOn("Checkout");
+    LetHerFinish();
+    EXPECT_EQ(Tilda().currentStation(), &Checkout());
+    EXPECT_THAT(heard, IsEmpty()) << "nobody in line";
+    TapOn("Scale");
+    LetHerFinish();
+
+    const Ref<Customer> customer = Seat("hearts: 3, orders: [Kiosk]");
+    Send(customer, "Kiosk");
+    StepUntilEvent("customerFinishedWork");
+    customer->SetSpeed(1);
+    TapOn("Checkout");
+    bool readyWhenStarted = false;
+    Events().workStarting.AddListener([&] { readyWhenStarted = Checkout().FirstCustomerIsReadyToCheckout(); },
+                                      this);
+    StepUntilEvent("heroArrivedAtDestination");
+    Step(5);
+    EXPECT_THAT(heard, IsEmpty()) << "the passenger is still on its way";
+    StepUntilEvent("workStarting");
+    EXPECT_TRUE(readyWhenStarted);
 }
 
 TEST_F(HeroTest, CalledAwayFromTheCheckoutSheFinishesWithThePassengerInHand) {
@@ -147,15 +205,21 @@ TEST_F(HeroTest, CalledAwayFromTheCheckoutSheFinishesWithThePassengerInHand) {
     EXPECT_TRUE(Checkout().ACustomerIsWaitingToCheckout());
 }
 
-TEST_F(HeroTest, APassengerWhoGivesUpWhileSheRingsItUpLetsHerGo) {
+TEST_F(HeroTest, APassengerWhoGivesUpWhileSheRingsItUpLetsHerGoOnToTheNext) {
     Open();
-    const Ref<Customer> customer = InLine(0);
+    const Ref<Customer> first = InLine(0);
+    InLine(1);
     TapOn("Checkout");
     StepUntilEvent("workStarting");
-    Record({"customerLeavesCheckout", "customerCheckout", "endCheckoutSerie", "customerExit"});
-    customer->mood->SetStateToBeforeMoodDropping(0, 1);
+    Record({"customerLeavesCheckout", "workStarting", "workFinished", "customerHeartCheckedout",
+            "customerCheckout", "endCheckoutSerie"});
+    first->mood->SetStateToBeforeMoodDropping(0, 1);
     LetHerFinish();
-    EXPECT_THAT(heard, ElementsAre("customerLeavesCheckout"));
+    // Her work for the first is not taken by the one who moves up; that one gets work of its own.
+    ASSERT_THAT(heard, Contains("customerHeartCheckedout"));
+    heard.erase(std::ranges::unique(heard).begin(), heard.end());
+    EXPECT_THAT(heard, ElementsAre("customerLeavesCheckout", "workStarting", "workFinished",
+                                   "customerHeartCheckedout", "customerCheckout", "endCheckoutSerie"));
 }
 
 TEST_F(HeroTest, SomeoneWhoPaysElsewhereDoesNotMakeHerRingUpThePassengerAgain) {
