@@ -17,8 +17,10 @@ void AskForCheckoutState::begin() {
 
 void AskForCheckoutState::update(float /*deltaTime*/) {
     if (!_customer->mood->IsDead()) return;
+    // It still holds the station where it had its last order.
     CheckoutStation::Instance()->RemoveCustomerFromQueue(_customer);
-    _customer->OnMoodDeadWhileAsking();
+    _customer->LeaveStation();
+    _customer->WalkOut(true);
 }
 
 void CustomerCheckoutState::begin() {
@@ -61,6 +63,8 @@ void CustomerCheckoutState::OnHeroFinishedWorking(Ref<GameButton> button) {
 }
 
 void CustomerCheckoutState::Leave(bool isAngry) {
+    _customer->ClearStateQueue();
+    GameEventSystem::UnregisterFromAllEvents(this);
     spot->FreeSpot();
     auto& events = GameEventSystem::Events();
     (isAngry ? events.customerLeavesCheckout : events.customerCheckout).Invoke(_customer);
