@@ -58,6 +58,16 @@ TEST_F(StationTest, AnUpgradeChangesTheLookAndCopiesTheKindIfThereIsOne) {
     EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Stool has no kind")));
 }
 
+TEST_F(StationTest, AStationWithItsOwnCopyOfAKindStillServesThatKind) {
+    Open();
+    Station& desk = Get<Station>("Desk");
+    desk.parameters = CopyAsset(*desk.parameters);
+    const Ref<Customer> customer = Seat("hearts: 3, orders: [Desk]");
+    EXPECT_EQ(BestOf("Desk"), "Desk");
+    Serve(customer, "Desk");
+    EXPECT_FALSE(customer->IsAskingForStation());
+}
+
 TEST_F(StationTest, UpgradedSeatsAreOfferedFirstAndDisabledOnesNever) {
     Open();
     WaitingRoom& room = *WaitingRoom::Instance();
