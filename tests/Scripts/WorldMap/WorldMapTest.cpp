@@ -15,7 +15,8 @@ using testing::IsEmpty;
 using Result = ScoreSystem::LevelResult;
 
 /// The small game's three days of A on the map's own page and day templates, beside a page for a
-/// location that the catalogue lacks. The intro counts as seen, so the game opens on the map.
+/// location that the catalogue lacks, and someone standing by A1. The intro counts as seen, so the game
+/// opens on the map.
 class WorldMapTest : public SmallGameTest {
 protected:
     WorldMapTest() {
@@ -41,12 +42,22 @@ protected:
                       ContentSizeFitter: { fitWidth: true, fitHeight: true }
                       children:
                         - { name: Gone, template: Locations/WorldMap/Page, WorldMapPage: { locationName: Nowhere } }
-                        - { name: A, template: Locations/WorldMap/Page, WorldMapPage: { locationName: A } })");
+                        - { name: A, template: Locations/WorldMap/Page, WorldMapPage: { locationName: A } }
+            - name: Figure
+              WorldMapCharacterVisibility: { balancing: A1, unlockedObject: ./Waving, animator: . }
+              Animator:
+                controller:
+                  type: AnimatorController
+                  parameters: { unlocked: trigger, unlock: trigger }
+                  states: { Away: { to: { Here: unlocked or unlock } }, Here: { tracks: { Here:active: true } } }
+              children: [{ name: Waving, active: false }, { name: Here, active: false }])");
         Kvo::PlayerData::SaveInt(GameStart::PLAYED_INTRO_KEY, 1);
         Record({"firstResultPlayed", "unlockedPlayed"});
     }
 
-    static void Save(std::string_view level, Result result) { ScoreSystem::SaveLevelResult(Level(level), result); }
+    static void Save(std::string_view level, Result result) {
+        ScoreSystem::SaveLevelResult(Level(level), result);
+    }
     static Result Saved(std::string_view level) { return ScoreSystem::GetLevelResult(Level(level)).value(); }
 
     static bool Shown(std::string_view path) {
@@ -70,13 +81,15 @@ TEST_F(WorldMapTest, AFirstWinRevealsItsStarsAndUnlocksTheNextDayOnlyOnce) {
     Boot();
     EXPECT_EQ(Get<RectTransform>("Content").ChildCount(), 1);
     EXPECT_FALSE(FindObject("Day04", Inactive::Include));
-    EXPECT_EQ(Get<WorldMapDayButton_UI>("Day02").MustBeCompleted().Get(), &Get<WorldMapDayButton_UI>("Day01"));
+    EXPECT_EQ(Get<WorldMapDayButton_UI>("Day02").MustBeCompleted().Get(),
+              &Get<WorldMapDayButton_UI>("Day01"));
     EXPECT_EQ(LitStars("Day01"), 0);
     EXPECT_TRUE(Shown("Day02/Locked"));
 
     StepUntil([&] { return !heard.empty(); });
     EXPECT_THAT(heard, ElementsAre("firstResultPlayed"));
     EXPECT_EQ(LitStars("Day01"), 2);
+    EXPECT_TRUE(Shown("Figure/Waving"));
     EXPECT_EQ(Saved("A1").starsPreviouslyReached, 2);
     EXPECT_EQ(WorldMapDayButton_UI::startedUnlock().Value(), 2);
     EXPECT_TRUE(Shown("Day02/Locked"));
@@ -100,6 +113,8 @@ TEST_F(WorldMapTest, AFirstWinRevealsItsStarsAndUnlocksTheNextDayOnlyOnce) {
     EXPECT_EQ(LitStars("Day01"), 2);
     EXPECT_TRUE(Shown("Day02/Open"));
     StepSeconds(5);
+    EXPECT_TRUE(Shown("Figure/Here"));
+    EXPECT_FALSE(Shown("Figure/Waving"));
     EXPECT_THAT(heard, IsEmpty());
     EXPECT_TRUE(Shown("Day02/Glow"));
     EXPECT_FALSE(Popup());
@@ -151,6 +166,26 @@ TEST_F(WorldMapTest, AWindowOverTheMapHoldsBackTheUnlockAndTheLevelPopup) {
     WorldMapDayButton_UI::preventPopups() = window;
     Step(2);
     EXPECT_FALSE(Popup());
+}
+
+TEST_F(WorldMapTest, TheWinCheatSavesAShownWinAndUnlocksTheNextDay) {
+    Boot();
+    Record({"levelCompletedForTheFirstTime"});
+    WorldMap_UI::WinLevel(Level("A1"));
+    EXPECT_THAT(heard, ElementsAre("levelCompletedForTheFirstTime", "firstResultPlayed"));
+    const Result won = Saved("A1");
+    EXPECT_EQ(won.starsReached, 1);
+    EXPECT_EQ(won.starsPreviouslyReached, 1);
+    EXPECT_TRUE(won.objectiveCompleted);
+    EXPECT_EQ(ScoreSystem::GetTotalStars(), 1);
+    EXPECT_EQ(LitStars("Day01"), 1);
+    EXPECT_FALSE(Shown("Day01/Glow"));
+    StepUntil([] { return static_cast<bool>(Popup()); }, 10);
+    EXPECT_TRUE(Shown("Day02/Open"));
+
+    WorldMap_UI::UnlockAllLevelsWith3Stars();
+    EXPECT_EQ(LitStars("Day03"), 3);
+    EXPECT_EQ(ScoreSystem::GetTotalStars(), 9);
 }
 
 TEST_F(WorldMapTest, TheLastLevelIsKeptForTheWholeGameByName) {
