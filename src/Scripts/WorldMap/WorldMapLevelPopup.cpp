@@ -1,5 +1,6 @@
 #include "Scripts/WorldMap/WorldMapLevelPopup.h"
 
+#include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/Localization/Localization.h"
 #include "Scripts/GameBar/ScoreBar_UI.h"
 #include "Scripts/Levels/LevelBalancing.h"
@@ -35,12 +36,26 @@ void WorldMapLevelPopup::InitWithBalancing(AssetPtr<LevelBalancing> level,
         if (challengeCompleted) challengeCompleted->SetActive(result && result->objectiveCompleted);
     }
     if (onlyPlayButtonGroup) onlyPlayButtonGroup->SetActive(true);
+    ShowTexts();
+    StartRoutine(CloseWhilePopupsAreHeldBack());
+}
+
+void WorldMapLevelPopup::OnEnable() {
+    auto events = Kvo::GameEventSystem::Context(this);
+    events->localizationChanged.AddListener(this, &WorldMapLevelPopup::ShowTexts);
+}
+
+void WorldMapLevelPopup::OnDisable() {
+    Kvo::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void WorldMapLevelPopup::ShowTexts() {
+    if (!balancing) return;
     if (levelTitleText) levelTitleText->text = Localization::Localize(balancing->displayName);
     if (objectiveDescriptionText) {
         objectiveDescriptionText->text = Localization::Localize(balancing->objectiveDescription);
     }
     if (levelNumberText) levelNumberText->text = fmt::format("{:02}", balancing->levelNumber);
-    StartRoutine(CloseWhilePopupsAreHeldBack());
 }
 
 void WorldMapLevelPopup::OnButtonPressed() {

@@ -26,9 +26,12 @@ public:
     const AssetPtr<LevelBalancing>& Balancing() const { return balancing; }
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     void PlayOnClosedSFX() override;
 
 private:
+    void ShowTexts();
     Routine CloseWhilePopupsAreHeldBack();
 
     Ref<GameObject> foundMouse;

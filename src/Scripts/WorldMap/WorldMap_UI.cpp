@@ -57,6 +57,16 @@ void WorldMap_UI::Awake() {
     LayOutPages();
 }
 
+void WorldMap_UI::OnEnable() {
+    auto events = Kvo::GameEventSystem::Context(this);
+    // The title is written anew in the language that the player has just chosen.
+    events->localizationChanged.AddListener([this] { displayedPage = -1; });
+}
+
+void WorldMap_UI::OnDisable() {
+    Kvo::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
 void WorldMap_UI::LayOutPages() {
     if (!scrollSnap || !scrollSnap->content) return;
     const bool locationsGiven = !locations.empty();

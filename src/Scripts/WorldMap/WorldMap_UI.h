@@ -44,6 +44,8 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     Routine Init() override;
     void LateUpdate() override;
 
