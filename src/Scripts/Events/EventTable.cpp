@@ -15,6 +15,7 @@
 #include "Scripts/Products/SelfCookingItemButton.h"
 #include "Scripts/Stations/ServiceResult.h"
 #include "Scripts/Stations/Station.h"
+#include "Scripts/WorldMap/WorldMapDayButton_UI.h"
 
 namespace Kvo {
 

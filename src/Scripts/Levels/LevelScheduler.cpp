@@ -13,6 +13,7 @@
 #include "Scripts/Levels/LevelsManifest.h"
 #include "Scripts/Levels/PauseManager.h"
 #include "Scripts/Levels/WaitForAllClientExited.h"
+#include "Scripts/WorldMap/WorldMap_UI.h"
 
 using Kvo::GameEventSystem;
 
@@ -82,7 +83,7 @@ void LevelScheduler::OnLevelReady(const LevelComposition& level) {
 
 Routine LevelScheduler::PlayCurrentLevel(LevelComposition level) {
     Kvo::EventHolder& events = GameEventSystem::Events();
-    // TODO(map): set WorldMap_UI's lastSelectedlevel to level.balancing.
+    WorldMap_UI::SetLastSelectedLevel(level.balancing);
     stopped = false;
     // TODO(ads): await the ad service's Progress. Unless it then reads NotUsingAds or AdPlayed, load the
     // world map and end here; for an error first await WarnAboutAdsProblem (alternative for NotLoadedYet,

@@ -1,6 +1,5 @@
 #include "Framework/Core/KvoMono.h"
 #include "Framework/EventSystem/GameEventSystem.h"
-#include "Scripts/Levels/LevelsManifest.h"
 
 using Kvo::GameEventSystem;
 
@@ -14,14 +13,3 @@ class OutroStandIn : public Kvo::KvoMono {
     }
 };
 ENGINE_REGISTER(OutroStandIn);
-
-/// Lets a button start a level.
-// TODO(map): delete this along with the scene that stands in for the world map.
-class MapStandIn : public Kvo::KvoMono {
-public:
-    static void Describe(Schema<MapStandIn>& schema) { schema.Method("StartLevel", &MapStandIn::StartLevel); }
-
-private:
-    void StartLevel(const AssetPtr<LevelBalancing>& level) { LevelsManifest::StartLevel(level); }
-};
-ENGINE_REGISTER(MapStandIn);
