@@ -1,0 +1,56 @@
+#include "Monkey.h"
+
+#include "../Game.h"
+#include "Engine/Rendering/Screen.h"
+#include "Scripts/Levels/LevelBalancing.h"
+#include "Scripts/Levels/LevelScheduler.h"
+
+namespace Playtest {
+namespace {
+
+constexpr int leastGapMs = 100;
+constexpr int mostGapMs = 900;
+constexpr int longestDragMs = 600;
+
+}  // namespace
+
+bool Monkey::ShiftTimeIsUp() const {
+    const AssetPtr<LevelBalancing> level = LevelScheduler::RunningLevel();
+    return !level || LevelScheduler::levelTime() >= level->serviceDuration;
+}
+
+void Monkey::Act() {
+    if (handedOver) return successor->Act();
+    hand.Tick();
+    if (!hand.IsFree(gap)) return;
+    gap = std::uniform_int_distribution(leastGapMs, mostGapMs)(random) * Game::framesPerSecond / 1000;
+
+    // Escape closes what is open; a tap inside it might leave the level.
+    if (Hand::APopupIsOpen()) return hand.Press(Key::Escape);
+    if (ShiftTimeIsUp()) {
+        handedOver = true;
+        return successor->Act();
+    }
+    Fool();
+}
+
+void Monkey::Fool() {
+    const int choice = std::uniform_int_distribution(0, 9)(random);
+    if (choice < 6) {
+        hand.Tap(AnyPoint());
+    } else if (choice < 9) {
+        const int frames =
+            std::uniform_int_distribution(1, longestDragMs * Game::framesPerSecond / 1000)(random);
+        hand.Drag(AnyPoint(), AnyPoint(), frames);
+    } else {
+        hand.Press(Key::Escape);
+    }
+}
+
+Vector2 Monkey::AnyPoint() {
+    const Vector2 size(Screen::Size());
+    return {std::uniform_real_distribution(0.f, size.x)(random),
+            std::uniform_real_distribution(0.f, size.y)(random)};
+}
+
+}  // namespace Playtest
