@@ -36,8 +36,8 @@ protected:
               ProjectedNavmesh: { vertices: [[-9, 1], [9, 1], [9, 8], [-9, 8]] }
             - name: Spawner
               template: Customers/Spawner
-              CustomerSpawner: { spawnPoints: [-6, 4], exitPoints: [7, 4] }
-            - { name: Tilda, template: People/Tilda, position: [0, 4] }
+              CustomerSpawner: { spawnPoints: [-6, 4], exitPoints: [7, 4], angryExitPoints: [-7, 4] }
+            - { template: People/Hero, position: [0, 4] }
             - { name: Desk, template: Test/Place, position: [-2, 6] }
             - { name: Bar, template: Test/Place, position: [2, 6], Station: { parameters: Test/Bar } }
             - { name: Seat, template: Test/Place, position: [-4, 3], WaitingStation: }
@@ -69,7 +69,7 @@ TEST_F(LevelChecksTest, FindsWhatAPassengerCanNotGet) {
         {"Unmade", "- LevelCustomerList: { customerList: [{ at: 1, orders: [Desk, Bar] }] }"},
         {"Unreachable", R"(
             - LevelCustomerList: { customerList: [{ at: 1, orders: [Desk] }] }
-            - { name: Island, template: Test/Place, position: [0, 12] })"},
+            - { name: Island, template: Test/Place, position: [14, 4] })"},
     });
     const std::string said = CheckContent();
     EXPECT_THAT(said, AllOf(HasSubstr("Unoffered: no Absent offers Help, for the passenger at 1000 ms"),

@@ -7,9 +7,11 @@
 #include "Scripts/Balloons/Balloon.h"
 #include "Scripts/Characters/Character.h"
 #include "Scripts/Characters/Customer/Customer.h"
+#include "Scripts/Characters/Customer/States/ComingAndGoingStates.h"
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/Characters/Hero/HeroCheckoutState.h"
 #include "Scripts/Characters/Hero/WorkState.h"
+#include "Scripts/Levels/LevelBalancing.h"
 #include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Products/CompoundAssembler.h"
 #include "Scripts/Products/CookerButton.h"
@@ -161,21 +163,36 @@ void AddServing(const Ref<Customer>& customer, std::vector<Chore>& chores) {
     chores.push_back(std::move(chore));
 }
 
+/// Whether anyone else is yet to reach the checkout line: on the floor, or still to come.
+bool MoreAreComing() {
+    const AssetPtr<LevelBalancing> level = LevelScheduler::RunningLevel();
+    const auto* timetable = level ? level->customerOrderList() : nullptr;
+    if (timetable && !timetable->empty() && timetable->back().time > LevelScheduler::levelTime()) return true;
+    const Ref<CheckoutStation> checkout = CheckoutStation::Instance();
+    return std::ranges::any_of(Passengers(), [&](const Ref<Customer>& customer) {
+        return customer->GetCurrentStateType() != typeid(ExitState) &&
+               std::ranges::none_of(checkout->Spots(),
+                                    [&](const auto& spot) { return spot->GetOccupant() == customer; });
+    });
+}
+
 void AddCheckout(std::vector<Chore>& chores) {
     const Ref<CheckoutStation> checkout = CheckoutStation::Instance();
     if (!checkout || !checkout->FirstCustomerIsReadyToCheckout() || !Queued<HeroCheckoutParam>().empty())
         return;
     int waiting = 0;
-    float leastPatience = 1e9f;
+    bool draining = false;
     for (const auto& spot : checkout->Spots()) {
         if (!spot->IsOccupied()) continue;
         ++waiting;
-        leastPatience = std::min(leastPatience, Patience(*spot->GetOccupant()));
+        draining =
+            draining || spot->GetOccupant()->mood->GetState() != CustomerMood::State::BeforeMoodDropping;
     }
-    // Passengers in a row make a combo; one alone is checked out when there is nothing better to do.
-    const bool due = waiting > 1 || leastPatience < 1.5f;
-    chores.push_back(
-        {.what = "check out", .taps = {Tapping(checkout)}, .urgency = due ? longLine : checkingOutOne});
+    // Passengers checked out in a row make a combo, so one alone waits for company while its hearts keep.
+    if (waiting == 1 && !draining && MoreAreComing()) return;
+    chores.push_back({.what = "check out",
+                      .taps = {Tapping(checkout)},
+                      .urgency = waiting > 1 || draining ? longLine : checkingOutOne});
 }
 
 void AddRestocks(std::vector<Chore>& chores) {
