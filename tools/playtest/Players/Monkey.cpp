@@ -2,6 +2,7 @@
 
 #include "../Game.h"
 #include "Engine/Rendering/Screen.h"
+#include "Engine/Scene/Search.h"
 #include "Scripts/Levels/LevelBalancing.h"
 #include "Scripts/Levels/LevelScheduler.h"
 
@@ -36,8 +37,14 @@ void Monkey::Act() {
 
 void Monkey::Fool() {
     const int choice = std::uniform_int_distribution(0, 9)(random);
-    if (choice < 6) {
+    if (choice < 3) {
         hand.Tap(AnyPoint());
+    } else if (choice < 6) {
+        // Half the taps land on something, as a child's would, or the floor would hardly notice them.
+        std::vector<Ref<Kvo::Pointable>> things = FindObjectsOfType<Kvo::Pointable>();
+        if (things.empty() ||
+            !hand.Tap(*things[std::uniform_int_distribution<std::size_t>(0, things.size() - 1)(random)]))
+            hand.Tap(AnyPoint());
     } else if (choice < 9) {
         const int frames =
             std::uniform_int_distribution(1, longestDragMs * Game::framesPerSecond / 1000)(random);
