@@ -127,15 +127,12 @@ std::vector<Ref<Customer>> Passengers() {
 void AddSending(const Ref<Customer>& customer, std::vector<Chore>& chores) {
     const Ref<Station> station = FreeStationOf(customer->currentOrder().station);
     if (!station) return;
-    chores.push_back({.what = "send " + customer->Name() + " to " + station->Name(),
-                      .taps = {Picking(customer), Tapping(station)},
+    chores.push_back({.taps = {Picking(customer), Tapping(station)},
                       .urgency = sending - Patience(*customer),
                       .forHeroine = false});
 }
 
-std::vector<Target> WithStock(const Ref<ItemButton>& button, bool& ready);
-
-/// The taps for a product, as the passenger's station sees it: there, or to be made first.
+/// Work for a passenger at its station, with what the order asks her to bring fetched or made first.
 void AddServing(const Ref<Customer>& customer, std::vector<Chore>& chores) {
     const Ref<Station> station = customer->currentStation();
     if (!station || IsA<WaitingStation>(*station) || IsA<CheckoutStation>(*station)) return;
@@ -148,15 +145,13 @@ void AddServing(const Ref<Customer>& customer, std::vector<Chore>& chores) {
     // TODO(minigames): a service with a game is played as well as worked for, once services have games.
     if (customer->GetCharacter()->work || WillServe(*customer, *station)) return;
 
-    Chore chore{.what = "serve " + customer->Name() + " at " + station->Name(),
-                .urgency = serving - Patience(*customer)};
+    Chore chore{.urgency = serving - Patience(*customer)};
     if (const AssetPtr<Product> product = ProductRequest::ProductOf(order.service);
         product && OnTheTray(product) <= WillHandOver(product)) {
         if (!Hero::Instance()->Tray().HasRoomFor(product)) return;
         bool ready = false;
         chore.taps = TapsToGet(product, ready);
         if (chore.taps.empty()) return;
-        chore.what = (ready ? "fetch " : "prepare ") + product->Name() + (ready ? ", " + chore.what : "");
         if (!ready) return chores.push_back(std::move(chore));
     }
     chore.taps.push_back(Tapping(station));
@@ -190,9 +185,8 @@ void AddCheckout(std::vector<Chore>& chores) {
     }
     // Passengers checked out in a row make a combo, so one alone waits for company while its hearts keep.
     if (waiting == 1 && !draining && MoreAreComing()) return;
-    chores.push_back({.what = "check out",
-                      .taps = {Tapping(checkout)},
-                      .urgency = waiting > 1 || draining ? longLine : checkingOutOne});
+    chores.push_back(
+        {.taps = {Tapping(checkout)}, .urgency = waiting > 1 || draining ? longLine : checkingOutOne});
 }
 
 void AddRestocks(std::vector<Chore>& chores) {
@@ -201,9 +195,7 @@ void AddRestocks(std::vector<Chore>& chores) {
         const bool soldOut = std::ranges::any_of(crate->restock.itemButtons, [](const Ref<ItemButton>& item) {
             return IsInPlay(item) && item->hasStock && item->PredictedQuantity() <= 0;
         });
-        if (soldOut)
-            chores.push_back(
-                {.what = "restock at " + crate->Name(), .taps = {Tapping(crate)}, .urgency = restocking});
+        if (soldOut) chores.push_back({.taps = {Tapping(crate)}, .urgency = restocking});
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <vector>
 
 #include "Framework/PointerManager/Pointable.h"
@@ -17,7 +16,6 @@ using Target = std::function<std::vector<Ref<Kvo::Pointable>>()>;
 
 /// A few taps that go together, such as a passenger and then the station to send it to.
 struct Chore {
-    std::string what;  // for a reader of the player's choices
     std::vector<Target> taps;
     float urgency = 0;       // the most urgent goes first
     bool forHeroine = true;  // it queues work for her, rather than moving a passenger
