@@ -27,12 +27,11 @@ namespace Playtest {
 namespace {
 
 // Urgencies: a passenger is sent on before anyone is served, since that costs the heroine nothing and a
-// quick send scores; a long checkout line goes before further service, as its hearts drain and add up.
+// quick send scores; a checkout that is due goes before further service, as its hearts are the score.
 constexpr float sending = 300;
-constexpr float longLine = 250;
+constexpr float checkingOut = 250;
 constexpr float serving = 200;
 constexpr float restocking = 50;
-constexpr float checkingOutOne = 0;
 
 using Pointables = std::vector<Ref<Kvo::Pointable>>;
 
@@ -175,18 +174,18 @@ void AddCheckout(std::vector<Chore>& chores) {
     const Ref<CheckoutStation> checkout = CheckoutStation::Instance();
     if (!checkout || !checkout->FirstCustomerIsReadyToCheckout() || !Queued<HeroCheckoutParam>().empty())
         return;
-    int waiting = 0;
+    bool full = true;
     bool draining = false;
     for (const auto& spot : checkout->Spots()) {
-        if (!spot->IsOccupied()) continue;
-        ++waiting;
-        draining =
-            draining || spot->GetOccupant()->mood->GetState() != CustomerMood::State::BeforeMoodDropping;
+        full = full && spot->IsOccupied();
+        if (spot->IsOccupied())
+            draining =
+                draining || spot->GetOccupant()->mood->GetState() != CustomerMood::State::BeforeMoodDropping;
     }
-    // Passengers checked out in a row make a combo, so one alone waits for company while its hearts keep.
-    if (waiting == 1 && !draining && MoreAreComing()) return;
-    chores.push_back(
-        {.taps = {Tapping(checkout)}, .urgency = waiting > 1 || draining ? longLine : checkingOutOne});
+    // Passengers checked out in a row make a combo, the longer the better, so the line waits while its
+    // hearts keep and others are on their way.
+    if (!full && !draining && MoreAreComing()) return;
+    chores.push_back({.taps = {Tapping(checkout)}, .urgency = checkingOut});
 }
 
 void AddRestocks(std::vector<Chore>& chores) {
