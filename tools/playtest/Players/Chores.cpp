@@ -139,7 +139,10 @@ void AddServing(const Ref<Customer>& customer, std::vector<Chore>& chores) {
     if (station->parameters != order.station || !station->AccessibleByHero() ||
         station->heroPoints.Count() == 0)
         return;
-    if (station->GetOccupant() != customer && station->GetCustomerReservation() != customer) return;
+    // Waiting for her there, or on the way to a station held for it; not done with the order, or leaving.
+    const bool coming = station->GetCustomerReservation() == customer &&
+                        customer->GetCurrentStateType() == typeid(CustomerMoveToState);
+    if (!coming && !(customer->RequiresHero() && station->GetOccupant() == customer)) return;
     if (!std::dynamic_pointer_cast<const HeroService>(order.service)) return;
     // TODO(minigames): a service with a game is played as well as worked for, once services have games.
     if (customer->GetCharacter()->work || WillServe(*customer, *station)) return;
