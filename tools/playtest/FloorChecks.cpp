@@ -2,8 +2,12 @@
 
 #include <algorithm>
 
+#include <fmt/ranges.h>
+
 #include "Engine/Navigation/NavMesh.h"
+#include "Scripts/Characters/Customer/CustomerConstraint.h"
 #include "Scripts/Characters/Customer/CustomerParameters.h"
+#include "Scripts/Characters/Customer/CustomerSpawner.h"
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/Geometry/PlaneProj.h"
 #include "Scripts/Levels/LevelBalancing.h"
@@ -51,12 +55,46 @@ void CheckPointsAreReachable(const LevelBalancing& level) {
         check(*station, "customerPoints", station->customerPoints);
     if (const Ref<WaitingRoom> room = WaitingRoom::Instance())
         check(*room, "extraCustomerPoint", room->extraCustomerPoint);
+    if (const Ref<CustomerSpawner> spawner = FindObjectOfType<CustomerSpawner>()) {
+        check(*spawner, "spawnPoints", spawner->SpawnPoints());
+        check(*spawner, "exitPoints", spawner->ExitPoints());
+        check(*spawner, "angryExitPoints", spawner->AngryExitPoints());
+    }
+}
+
+/// Each passenger's luggage is left to one constraint: two of the same priority would both decide it, and
+/// on a floor that takes luggage, a passenger that none decides for brings none.
+void CheckLuggageIsDecided(const LevelBalancing& level) {
+    const auto* timetable = level.customerOrderList();
+    if (!timetable) return;
+    const Ref<CustomerSpawner> spawner = FindObjectOfType<CustomerSpawner>();
+    const AssetPtr<CustomerConstraint> ofLocation = spawner ? spawner->GetLocationConstraints() : nullptr;
+    const auto deciding = [&](const CustomerParameters& customer) {
+        return customer.DecidingConstraints(ofLocation, level.GetBalancingConstraints());
+    };
+    const bool takesLuggage = std::ranges::any_of(*timetable, [&](const CustomerParameters& customer) {
+        return !customer.IsPersistant() && !deciding(customer).empty();
+    });
+    for (const CustomerParameters& customer : *timetable) {
+        if (customer.IsPersistant()) continue;
+        const auto constraints = deciding(customer);
+        if (constraints.size() > 1) {
+            std::vector<std::string> names;
+            for (const auto& constraint : constraints) names.push_back(constraint->Name());
+            Log::Error("{}: {} decide the luggage of the passenger at {} ms, where one must", level.Name(),
+                       fmt::join(names, " and "), customer.time);
+        } else if (constraints.empty() && takesLuggage) {
+            Log::Error("{}: nothing decides the luggage of the passenger at {} ms", level.Name(),
+                       customer.time);
+        }
+    }
 }
 
 }  // namespace
 
 void CheckFloor(const LevelBalancing& level) {
     CheckOrdersAreOffered(level);
+    CheckLuggageIsDecided(level);
     if (Hero::Instance()) CheckPointsAreReachable(level);
 }
 

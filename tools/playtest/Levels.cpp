@@ -6,6 +6,8 @@
 #include <sys/resource.h>
 
 #include "FloorChecks.h"
+#include "Framework/PopupManager/PopupList.h"
+#include "Framework/PopupManager/PopupManager.h"
 #include "Framework/Saves/PlayerData.h"
 #include "Players/Player.h"
 #include "ProductCheck.h"
@@ -44,9 +46,11 @@ void LaunchPastIntro(Game& game) {
     Kvo::PlayerData::SaveInt(GameStart::PLAYED_INTRO_KEY, 1);
 }
 
+/// The result screen has opened, and saved the result. A game without one ends where the shift does.
 bool IsLevelOver(const Game& game) {
-    // TODO(results): not until the result screen is open, and the result saved.
-    return game.Events().Count("levelFinished") > 0;
+    const bool hasResultScreen =
+        Kvo::PopupManager::popupList() && Kvo::PopupManager::popupList()->endOfShiftPopup;
+    return game.Events().Count(hasResultScreen ? "onResultScreen" : "levelFinished") > 0;
 }
 
 double Rounded(double value) {

@@ -38,6 +38,8 @@ public:
     void EnqueueStateParams(const std::vector<StateParam>& params);
     virtual void EnqueueCharacterDestination(DestinationRef destination);
     int StateQueueCount() const { return static_cast<int>(_stateQueue.size()); }
+    /// The running action first, if any is, then those to come.
+    const std::deque<StateParam>& StateQueue() const { return _stateQueue; }
     void ClearStateQueue() { _stateQueue.clear(); }
 
     /// Throws before the machine is built, and while the actor is disabled.

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "Engine/Core/Names.h"
+#include "Monkey.h"
+#include "Waiter.h"
 
 namespace Playtest {
 namespace {
@@ -17,9 +19,21 @@ struct Kind {
     std::unique_ptr<Player> (*make)(std::uint32_t seed);
 };
 
-// TODO(floor): "expert" (first, as the default), "casual" and "monkey": a file and a row for each.
+std::unique_ptr<Player> MakeExpert(std::uint32_t seed) {
+    return std::make_unique<Waiter>(Waiter::expert, seed);
+}
+
 const Kind kinds[] = {
+    {"expert", MakeExpert},
+    {"casual",
+     [](std::uint32_t seed) -> std::unique_ptr<Player> {
+         return std::make_unique<Waiter>(Waiter::casual, seed);
+     }},
     {"idle", [](std::uint32_t) -> std::unique_ptr<Player> { return std::make_unique<Idle>(); }},
+    {"monkey",
+     [](std::uint32_t seed) -> std::unique_ptr<Player> {
+         return std::make_unique<Monkey>(seed, MakeExpert(seed));
+     }},
 };
 
 }  // namespace

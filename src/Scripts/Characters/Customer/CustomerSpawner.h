@@ -30,6 +30,9 @@ public:
     /// Leaves the bag alone. Throws if there are no kinds.
     CustomerData& GetRandomCustomerData();
     const AssetPtr<CustomerConstraint>& GetLocationConstraints() const { return locationConstraints; }
+    const AnchorReference& SpawnPoints() const { return spawnPoints; }
+    const AnchorReference& ExitPoints() const { return exitPoints; }
+    const AnchorReference& AngryExitPoints() const { return angryExitPoints; }
 
     void SanityCheck() override;
 

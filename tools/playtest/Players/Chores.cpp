@@ -1,0 +1,295 @@
+#include "Chores.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "Engine/Scene/Search.h"
+#include "Scripts/Balloons/Balloon.h"
+#include "Scripts/Characters/Character.h"
+#include "Scripts/Characters/Customer/Customer.h"
+#include "Scripts/Characters/Customer/States/ComingAndGoingStates.h"
+#include "Scripts/Characters/Hero/Hero.h"
+#include "Scripts/Characters/Hero/HeroCheckoutState.h"
+#include "Scripts/Characters/Hero/WorkState.h"
+#include "Scripts/Levels/LevelBalancing.h"
+#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Products/CompoundAssembler.h"
+#include "Scripts/Products/CookerButton.h"
+#include "Scripts/Products/IngredientButton.h"
+#include "Scripts/Products/Inventory.h"
+#include "Scripts/Products/ProductButton.h"
+#include "Scripts/Products/RestockButton.h"
+#include "Scripts/Products/SelfCookingItemButton.h"
+#include "Scripts/Stations/CheckoutStation.h"
+#include "Scripts/Stations/WaitingRoom.h"
+
+namespace Playtest {
+namespace {
+
+// Urgencies: a passenger is sent on before anyone is served, since that costs the heroine nothing and a
+// quick send scores; a checkout that is due goes before further service, as its hearts are the score.
+constexpr float sending = 300;
+constexpr float checkingOut = 250;
+constexpr float serving = 200;
+constexpr float restocking = 50;
+
+using Pointables = std::vector<Ref<Kvo::Pointable>>;
+
+Target Tapping(Ref<GameButton> button) {
+    return [button]() -> Pointables {
+        if (!button || !button->pointable) return {};
+        return {button->pointable};
+    };
+}
+
+/// A passenger is picked by its balloon, or else by the seat or station where it stands.
+Target Picking(Ref<Customer> customer) {
+    return [customer]() -> Pointables {
+        if (!customer || !customer->IsAskingForStation()) return {};
+        Pointables places;
+        if (const Ref<Balloon> balloon = customer->GetCharacter()->GetBalloon();
+            balloon && balloon->pointable)
+            places.push_back(balloon->pointable);
+        if (const Ref<Station> station = customer->currentStation(); station && station->pointable)
+            places.push_back(station->pointable);
+        return places;
+    };
+}
+
+bool IsInPlay(const Ref<GameButton>& button) {
+    return button && button->GetGameObject().IsActiveInHierarchy() && button->IsAvailableForGameplay();
+}
+
+/// The heroine's queue, the running action first.
+template <class Param>
+std::vector<std::shared_ptr<const Param>> Queued() {
+    std::vector<std::shared_ptr<const Param>> found;
+    for (const StateParam& action : Hero::Instance()->StateQueue()) {
+        if (auto param = std::dynamic_pointer_cast<const Param>(action)) found.push_back(std::move(param));
+    }
+    return found;
+}
+
+bool WillWorkOn(const GameButton& button) {
+    return std::ranges::any_of(Queued<WorkStateParam>(),
+                               [&](const auto& work) { return work->button == &button; });
+}
+
+bool WillServe(const Customer& customer, const Station& station) {
+    return std::ranges::any_of(Queued<StationWorkStateParam>(), [&](const auto& work) {
+        return work->customer == &customer && work->button == &station;
+    });
+}
+
+/// How many of it she will hand over, of those she has been sent to serve.
+int WillHandOver(const AssetPtr<Product>& product) {
+    return static_cast<int>(std::ranges::count_if(Queued<StationWorkStateParam>(), [&](const auto& work) {
+        return work->customer && ProductRequest::ProductOf(work->customer->currentOrder().service) == product;
+    }));
+}
+
+/// Those on the tray and those on their way to it.
+int OnTheTray(const AssetPtr<Product>& product) {
+    const Inventory& tray = Hero::Instance()->Tray();
+    int count = 0;
+    for (int i = 0; i < tray.GetSize(); ++i) {
+        const auto slot = tray.GetSlotAt(i);
+        if (!slot->IsEmpty() && slot->product() == product) ++count;
+    }
+    return count;
+}
+
+/// Hearts left, with the one that is draining as a fraction.
+float Patience(const Customer& customer) {
+    return static_cast<float>(customer.mood->GetNumberOfFullHearts()) + customer.mood->GetCurrentHeart();
+}
+
+/// The one with the most upgrades, among those of that kind that are free.
+Ref<Station> FreeStationOf(const AssetPtr<StationParameters>& kind) {
+    Ref<Station> best;
+    for (const Ref<Station>& station : Station::allStations()) {
+        if (IsA<WaitingStation>(*station) || IsA<CheckoutStation>(*station)) continue;
+        if (station->parameters != kind || !IsInPlay(station) || !station->IsFree() || station->IsOutOfOrder)
+            continue;
+        if (!best || station->CurrentUpgradeLevel() > best->CurrentUpgradeLevel()) best = station;
+    }
+    return best;
+}
+
+/// Those that are enabled, persistent ones too.
+std::vector<Ref<Customer>> Passengers() {
+    std::vector<Ref<Customer>> all = FindObjectsOfType<Customer>();
+    std::erase_if(all, [](const Ref<Customer>& customer) { return !customer->IsActiveAndEnabled(); });
+    return all;
+}
+
+void AddSending(const Ref<Customer>& customer, std::vector<Chore>& chores) {
+    const Ref<Station> station = FreeStationOf(customer->currentOrder().station);
+    if (!station) return;
+    chores.push_back({.taps = {Picking(customer), Tapping(station)},
+                      .urgency = sending - Patience(*customer),
+                      .forHeroine = false});
+}
+
+/// Work for a passenger at its station, with what the order asks her to bring fetched or made first.
+void AddServing(const Ref<Customer>& customer, std::vector<Chore>& chores) {
+    const Ref<Station> station = customer->currentStation();
+    if (!station || IsA<WaitingStation>(*station) || IsA<CheckoutStation>(*station)) return;
+    const CustomerParameters::Order& order = customer->currentOrder();
+    if (station->parameters != order.station || !station->AccessibleByHero() ||
+        station->heroPoints.Count() == 0)
+        return;
+    // Waiting for her there, or on the way to a station held for it; not done with the order, or leaving.
+    const bool coming = station->GetCustomerReservation() == customer &&
+                        customer->GetCurrentStateType() == typeid(CustomerMoveToState);
+    if (!coming && !(customer->RequiresHero() && station->GetOccupant() == customer)) return;
+    if (!std::dynamic_pointer_cast<const HeroService>(order.service)) return;
+    // TODO(minigames): a service with a game is played as well as worked for, once services have games.
+    if (customer->GetCharacter()->work || WillServe(*customer, *station)) return;
+
+    Chore chore{.urgency = serving - Patience(*customer)};
+    if (const AssetPtr<Product> product = ProductRequest::ProductOf(order.service);
+        product && OnTheTray(product) <= WillHandOver(product)) {
+        if (!Hero::Instance()->Tray().HasRoomFor(product)) return;
+        bool ready = false;
+        chore.taps = TapsToGet(product, ready);
+        if (chore.taps.empty()) return;
+        if (!ready) return chores.push_back(std::move(chore));
+    }
+    chore.taps.push_back(Tapping(station));
+    chores.push_back(std::move(chore));
+}
+
+/// Whether anyone else is yet to reach the checkout line: on the floor, or still to come.
+bool MoreAreComing() {
+    const AssetPtr<LevelBalancing> level = LevelScheduler::RunningLevel();
+    const auto* timetable = level ? level->customerOrderList() : nullptr;
+    if (timetable && !timetable->empty() && timetable->back().time > LevelScheduler::levelTime()) return true;
+    const Ref<CheckoutStation> checkout = CheckoutStation::Instance();
+    return std::ranges::any_of(Passengers(), [&](const Ref<Customer>& customer) {
+        return customer->GetCurrentStateType() != typeid(ExitState) &&
+               std::ranges::none_of(checkout->Spots(),
+                                    [&](const auto& spot) { return spot->GetOccupant() == customer; });
+    });
+}
+
+void AddCheckout(std::vector<Chore>& chores) {
+    const Ref<CheckoutStation> checkout = CheckoutStation::Instance();
+    if (!checkout || !checkout->FirstCustomerIsReadyToCheckout() || !Queued<HeroCheckoutParam>().empty())
+        return;
+    bool full = true;
+    bool draining = false;
+    for (const auto& spot : checkout->Spots()) {
+        full = full && spot->IsOccupied();
+        if (spot->IsOccupied())
+            draining =
+                draining || spot->GetOccupant()->mood->GetState() != CustomerMood::State::BeforeMoodDropping;
+    }
+    // Passengers checked out in a row make a combo, the longer the better, so the line waits while its
+    // hearts keep and others are on their way.
+    if (!full && !draining && MoreAreComing()) return;
+    chores.push_back({.taps = {Tapping(checkout)}, .urgency = checkingOut});
+}
+
+void AddRestocks(std::vector<Chore>& chores) {
+    for (const Ref<RestockButton>& crate : FindObjectsOfType<RestockButton>()) {
+        if (!IsInPlay(crate) || WillWorkOn(*crate)) continue;
+        const bool soldOut = std::ranges::any_of(crate->restock.itemButtons, [](const Ref<ItemButton>& item) {
+            return IsInPlay(item) && item->hasStock && item->PredictedQuantity() <= 0;
+        });
+        if (soldOut) chores.push_back({.taps = {Tapping(crate)}, .urgency = restocking});
+    }
+}
+
+std::vector<Target> WithStock(const Ref<ItemButton>& button, bool& ready) {
+    if (button->WillBeAvailable()) return {Tapping(button)};
+    ready = false;
+    for (const Ref<RestockButton>& crate : FindObjectsOfType<RestockButton>()) {
+        if (IsInPlay(crate) && crate->restock.ContainsItem(button) && !WillWorkOn(*crate))
+            return {Tapping(crate)};
+    }
+    return {};
+}
+
+/// The ingredients of a recipe in their order, if all are in play.
+std::vector<Target> Ingredients(const CompoundRecipe& recipe, bool& ready) {
+    std::vector<Target> taps;
+    for (const CompoundRecipeStep& step : recipe.steps) {
+        if (!IsInPlay(step.button)) return {};
+        std::vector<Target> more = WithStock(step.button, ready);
+        if (more.empty() || !ready) return more;
+        taps.insert(taps.end(), more.begin(), more.end());
+    }
+    return taps;
+}
+
+/// A recipe that ends with that product, as loot or as an item to cook.
+const CompoundRecipe* RecipeFor(const AssetPtr<Product>& product, bool cooks) {
+    for (const Ref<CompoundAssembler>& assembler : FindObjectsOfType<CompoundAssembler>()) {
+        for (const CompoundRecipe& recipe : assembler->recipes) {
+            if (recipe.Cooks() == cooks && recipe.GetResult().product == product) return &recipe;
+        }
+    }
+    return nullptr;
+}
+
+const LootObject* Cooked(const SelfCookingItemButton& machine) {
+    return dynamic_cast<const LootObject*>(machine.result());
+}
+
+/// A raw item into a machine that cooks it into the product, by its cooker or its recipe.
+std::vector<Target> ToCook(const AssetPtr<Product>& product) {
+    bool ignored = true;
+    for (const Ref<SelfCookingItemButton>& machine : FindObjectsOfType<SelfCookingItemButton>()) {
+        if (!IsInPlay(machine) || !machine->ResultIsLoot() || !machine->CanCook() ||
+            !machine->CanLoot(product))
+            continue;
+        const AssetPtr<Product> raw = machine->GetCookingToLoot(product)->cookingItem.product;
+        for (const Ref<CookerButton>& cooker : FindObjectsOfType<CookerButton>()) {
+            if (IsInPlay(cooker) && cooker->cookingItem.product == raw && cooker->IsAvailable() &&
+                !WillWorkOn(*cooker))
+                return {Tapping(cooker)};
+        }
+        if (const CompoundRecipe* recipe = RecipeFor(raw, true)) return Ingredients(*recipe, ignored);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<Target> TapsToGet(const AssetPtr<Product>& product, bool& ready) {
+    ready = true;
+    for (const Ref<ProductButton>& button : FindObjectsOfType<ProductButton>()) {
+        if (IsInPlay(button) && button->loot.product == product) return WithStock(button, ready);
+    }
+    if (const CompoundRecipe* recipe = RecipeFor(product, false)) return Ingredients(*recipe, ready);
+
+    // What cooks by itself is collected once it is ready, and left alone while it cooks.
+    for (const Ref<SelfCookingItemButton>& machine : FindObjectsOfType<SelfCookingItemButton>()) {
+        const LootObject* cooked = IsInPlay(machine) ? Cooked(*machine) : nullptr;
+        if (!cooked || cooked->product != product || WillWorkOn(*machine)) continue;
+        if (machine->IsReady()) return {Tapping(machine)};
+        if (machine->IsCooking()) return {};
+    }
+    ready = false;
+    return ToCook(product);
+}
+
+std::vector<Chore> ChoresOnTheFloor() {
+    std::vector<Chore> chores;
+    if (!Hero::Instance() || !Hero::Instance()->GetInventory()) return chores;
+    for (const Ref<Customer>& customer : Passengers()) {
+        if (customer->Parameters().orderList.empty()) continue;
+        if (customer->IsAskingForStation()) {
+            AddSending(customer, chores);
+        } else {
+            AddServing(customer, chores);
+        }
+    }
+    AddCheckout(chores);
+    AddRestocks(chores);
+    std::ranges::stable_sort(chores, std::ranges::greater(), &Chore::urgency);
+    return chores;
+}
+
+}  // namespace Playtest

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Framework/PointerManager/Pointable.h"
+#include "Framework/Prelude.h"
+
+class Product;
+
+namespace Playtest {
+
+/// What to tap for one step of a chore, found again just before the tap, since passengers move: the first
+/// that a tap can reach. None left means the chore is off.
+using Target = std::function<std::vector<Ref<Kvo::Pointable>>()>;
+
+/// A few taps that go together, such as a passenger and then the station to send it to.
+struct Chore {
+    std::vector<Target> taps;
+    float urgency = 0;       // the most urgent goes first
+    bool forHeroine = true;  // it queues work for her, rather than moving a passenger
+};
+
+/// Everything that could usefully be done now on the floor, as a person who knows the game sees it: whom to
+/// send where, whom to serve and with what, and when to check out. The heroine's queue counts as done.
+std::vector<Chore> ChoresOnTheFloor();
+
+/// The taps that put one more of a product on the tray, beginning now, or none if it can't be had now.
+/// `ready` tells whether the product is there once they are done; it is not for a product that has yet to
+/// cook. This is where a new kind of product button is taught.
+std::vector<Target> TapsToGet(const AssetPtr<Product>& product, bool& ready);
+
+}  // namespace Playtest

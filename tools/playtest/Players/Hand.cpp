@@ -1,0 +1,90 @@
+#include "Hand.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Engine/Core/Global.h"
+#include "Engine/Input/InputQueue.h"
+#include "Engine/Rendering/Screen.h"
+#include "Framework/PointerManager/PointerManager.h"
+#include "Framework/PopupManager/PopupManager.h"
+#include "Framework/PopupManager/UI_Blocker.h"
+
+namespace Playtest {
+using namespace Engine;
+using Kvo::PointerManager;
+
+void Hand::Tick() {
+    ++framesSinceGesture;
+    if (dragLeft == 0) return;
+    InputQueue& input = Global<InputQueue>();
+    if (--dragLeft == 0) {
+        input.MovePointer(dragTo);
+        input.ReleasePointer();
+    } else {
+        const float done = static_cast<float>(dragFrames - dragLeft) / static_cast<float>(dragFrames);
+        input.MovePointer(glm::mix(dragFrom, dragTo, done));
+    }
+}
+
+bool Hand::FloorTakesTaps() {
+    const Ref<PointerManager> manager = PointerManager::Instance();
+    return manager && manager->myCamera && !manager->IsBlocked();
+}
+
+bool Hand::APopupIsOpen() {
+    return std::ranges::any_of(Kvo::PopupManager::Stack(), [](const Ref<Kvo::PopupBaseWindow>& popup) {
+        return popup && !popup.As<Kvo::UI_Blocker>();
+    });
+}
+
+std::optional<Vector2> Hand::ScreenPointOf(const Kvo::Pointable& target) {
+    const Ref<PointerManager> manager = PointerManager::Instance();
+    if (!manager || !manager->myCamera || !target.IsActiveAndEnabled()) return std::nullopt;
+    const Camera& camera = *manager->myCamera;
+    const auto corners = target.GetWorldCorners();
+    const Vector3 low = corners[0];
+    const Vector3 high = corners[2];
+    const Rect screen = Rect::FromCorners({}, Screen::Size());
+
+    // The middle first, then further out, since a neighbour's box may cover part of this one.
+    constexpr std::array<float, 5> fractions{0.5f, 0.3f, 0.7f, 0.15f, 0.85f};
+    for (const float y : fractions) {
+        for (const float x : fractions) {
+            const Vector3 world{glm::mix(low.x, high.x, x), glm::mix(low.y, high.y, y), low.z};
+            const Vector2 point(camera.WorldToScreenPoint(world));
+            if (!screen.Contains(point)) continue;
+            const Vector3 back = camera.ScreenToWorldPoint({point, 0});
+            if (PointerManager::PointableAt(Vector2(back)) == &target) return point;
+        }
+    }
+    return std::nullopt;
+}
+
+bool Hand::Tap(const Kvo::Pointable& target) {
+    const std::optional<Vector2> point = ScreenPointOf(target);
+    if (point) Tap(*point);
+    return point.has_value();
+}
+
+void Hand::Tap(Vector2 screen) {
+    Global<InputQueue>().Tap(screen);
+    Begin();
+}
+
+void Hand::Drag(Vector2 from, Vector2 to, int frames) {
+    InputQueue& input = Global<InputQueue>();
+    input.MovePointer(from);
+    input.PressPointer();
+    dragFrom = from;
+    dragTo = to;
+    dragFrames = dragLeft = std::max(frames, 1);
+    Begin();
+}
+
+void Hand::Press(Key key) {
+    Global<InputQueue>().Tap(key);
+    Begin();
+}
+
+}  // namespace Playtest

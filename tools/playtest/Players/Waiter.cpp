@@ -1,0 +1,71 @@
+#include "Waiter.h"
+
+#include "../Game.h"
+#include "Scripts/Characters/Hero/Hero.h"
+
+namespace Playtest {
+
+// An expert taps ahead of the heroine, as fast as a person can tap with aim. A casual player looks up
+// after a second or two, and waits for the heroine to be done before giving her more to do.
+const Waiter::Pace Waiter::expert{.leastGapMs = 150,
+                                  .mostGapMs = 300,
+                                  .leastReactionMs = 150,
+                                  .mostReactionMs = 400,
+                                  .heroineActionsAhead = 6};
+const Waiter::Pace Waiter::casual{.leastGapMs = 400,
+                                  .mostGapMs = 800,
+                                  .leastReactionMs = 1000,
+                                  .mostReactionMs = 2000,
+                                  .heroineActionsAhead = 0};
+
+int Waiter::Frames(int leastMs, int mostMs) {
+    const int ms = std::uniform_int_distribution(leastMs, mostMs)(random);
+    return ms * Game::framesPerSecond / 1000;
+}
+
+bool Waiter::MaySendHeroine() const {
+    const Ref<Hero> hero = Hero::Instance();
+    return hero && hero->StateQueueCount() <= pace.heroineActionsAhead;
+}
+
+void Waiter::Act() {
+    hand.Tick();
+    if (!Hand::FloorTakesTaps() || Hand::APopupIsOpen() || !hand.IsFree(gap)) return;
+    if (chore) return TapNext();
+
+    std::optional<Chore> best = PickChore();
+    if (!best) {
+        reacting = false;
+    } else if (!std::exchange(reacting, true)) {
+        gap = hand.FramesSinceGesture() + Frames(pace.leastReactionMs, pace.mostReactionMs);
+    } else {
+        // What was seen a moment ago may be gone; this is what is there now.
+        reacting = false;
+        chore = std::move(best);
+        nextTap = 0;
+        TapNext();
+    }
+}
+
+std::optional<Chore> Waiter::PickChore() const {
+    // One thing at a time: the casual player leaves the floor alone while the heroine is at work.
+    if (pace.heroineActionsAhead == 0 && !MaySendHeroine()) return std::nullopt;
+    for (Chore& candidate : ChoresOnTheFloor()) {
+        if (!candidate.forHeroine || MaySendHeroine()) return std::move(candidate);
+    }
+    return std::nullopt;
+}
+
+void Waiter::TapNext() {
+    bool tapped = false;
+    for (const Ref<Kvo::Pointable>& place : chore->taps[nextTap]()) {
+        if (place && hand.Tap(*place)) {
+            tapped = true;
+            break;
+        }
+    }
+    gap = Frames(pace.leastGapMs, pace.mostGapMs);
+    if (!tapped || ++nextTap == chore->taps.size()) chore.reset();
+}
+
+}  // namespace Playtest

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <random>
+
+#include "Chores.h"
+#include "Hand.h"
+#include "Player.h"
+
+namespace Playtest {
+
+/// A player who does the chores of the floor, most urgent first, at a pace of its own: the expert and the
+/// casual player differ only in that.
+class Waiter : public Player {
+public:
+    struct Pace {
+        int leastGapMs;       // between two taps
+        int mostGapMs;        // a tap comes at a random time between these
+        int leastReactionMs;  // before the first tap of a chore
+        int mostReactionMs;
+        int heroineActionsAhead;  // her queue may be this long when she is sent on; 0: only once she is idle
+    };
+
+    static const Pace expert;
+    static const Pace casual;
+
+    Waiter(Pace pace, std::uint32_t seed) : pace(pace), random(seed) {}
+
+    void Act() override;
+
+private:
+    std::optional<Chore> PickChore() const;
+    void TapNext();
+    bool MaySendHeroine() const;
+    int Frames(int leastMs, int mostMs);
+
+    Pace pace;
+    std::mt19937 random;
+    Hand hand;
+    std::optional<Chore> chore;  // the one under way
+    std::size_t nextTap = 0;
+    bool reacting = false;  // it has seen something to do, and is about to do it
+    int gap = 0;            // frames until the next tap may come
+};
+
+}  // namespace Playtest
