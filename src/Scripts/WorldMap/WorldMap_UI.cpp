@@ -133,7 +133,7 @@ void WorldMap_UI::GotoMainMenu() {
 }
 
 void WorldMap_UI::LateUpdate() {
-    if (!scrollSnap) return;
+    if (!scrollSnap || scrollSnap->PageCount() == 0) return;  // a catalogue with no floor on the map
     const int page = scrollSnap->CurrentPage();
     if (page != displayedPage) ShowTitleOf(page);
 }
