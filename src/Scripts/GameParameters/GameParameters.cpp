@@ -6,6 +6,7 @@
 
 #include "Framework/Localization/Localization.h"
 #include "Scripts/Characters/CharacterAssets.h"
+#include "Scripts/Luggage/Luggage.h"
 
 namespace {
 
@@ -66,7 +67,6 @@ void GestureTemplate::Describe(Schema<GestureTemplate>& schema) {
 void GameParameters::Describe(Schema<GameParameters>& schema) {
     // TODO(objectives): describe workGauge.
     // TODO(minigames): describe minigameTopbar.
-    // TODO(luggage): describe luggages.
     schema.Field("layersToProject", &GameParameters::layersToProject)
         .Field("defaultWork", &GameParameters::defaultWork)
         .Field("DefaultCharacterParameters", &GameParameters::DefaultCharacterParameters)
@@ -187,5 +187,6 @@ void GameParameters::Describe(Schema<GameParameters>& schema) {
         .Field("checkoutComboScore", &GameParameters::checkoutComboScore)
         .Field("serviceChainComboText", &GameParameters::serviceChainComboText)
         .Field("serviceChainComboScore", &GameParameters::serviceChainComboScore)
-        .Field("stockSprite", &GameParameters::stockSprite);
+        .Field("stockSprite", &GameParameters::stockSprite)
+        .Field("luggages", &GameParameters::luggages);
 }

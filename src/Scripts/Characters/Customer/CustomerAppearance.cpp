@@ -11,6 +11,8 @@
 #include "Scripts/Characters/Customer/CustomerData.h"
 #include "Scripts/Characters/Customer/CustomerMoodUI.h"
 #include "Scripts/GameParameters/GameParameters.h"
+#include "Scripts/Luggage/Luggage.h"
+#include "Scripts/Luggage/RetractableHandle.h"
 #include "Scripts/VFX/SimpleInstancedMaterialControl.h"
 
 using Kvo::GameEventSystem;
@@ -131,7 +133,9 @@ void Customer::SetLuggage(AssetPtr<Luggage> luggage) {
     if (_luggageSet) throw std::logic_error(Name() + " has already been given a luggage");
     _luggage = std::move(luggage);
     _luggageSet = true;
-    // TODO(floor): if (_luggage) luggageTransform = its InstantiateForGameIn3D under the rig's rightHand.
+    if (_luggage)
+        if (const Ref<GameObject> carried = _luggage->InstantiateForGameIn3D(GetCharacter()->rightHand))
+            luggageTransform = &carried->GetTransform();
 }
 
 void Customer::ChangeLuggageParent(Ref<Transform> parent, int frameDelay) {
@@ -148,7 +152,8 @@ Ref<Transform> Customer::DepositLuggage(Ref<Transform> parent) {
     const Ref<Transform> luggage = std::exchange(luggageTransform, nullptr);
     if (!luggage) return nullptr;
     luggage->SetParent(parent, Keep::Local);
-    // TODO(floor): retract its RetractableHandle, if it has one.
+    if (const auto handle = luggage->GetGameObject().GetComponent<RetractableHandle>())
+        handle->SetRetracted(true);
     return luggage;
 }
 
@@ -156,7 +161,8 @@ void Customer::PickupLuggage(Ref<Transform> luggage) {
     luggageTransform = luggage;
     if (!luggage) return;
     luggage->SetParent(GetCharacter()->rightHand, Keep::Local);
-    // TODO(floor): extend its RetractableHandle, if it has one.
+    if (const auto handle = luggage->GetGameObject().GetComponent<RetractableHandle>())
+        handle->SetRetracted(false);
 }
 
 void Customer::OnLuggageWeighted(Ref<Customer> customer) {

@@ -1,0 +1,39 @@
+#include "Scripts/Luggage/Luggage.h"
+
+#include <algorithm>
+
+#include "Framework/PopupManager/BasePopupDialog.h"
+#include "Scripts/Characters/Customer/CustomerConstraint.h"
+#include "Scripts/Luggage/MovingLuggage.h"
+
+ENGINE_REGISTER(Luggage);
+
+void Luggage::MiniGameRepresentation::Describe(Schema<MiniGameRepresentation>& schema) {
+    schema.Field("miniGameRef", &MiniGameRepresentation::miniGameRef)
+        .Field("template", &MiniGameRepresentation::representationTemplate);
+}
+
+void Luggage::Describe(Schema<Luggage>& schema) {
+    schema.Field("luggageType", &Luggage::luggageType)
+        .Field("template3D", &Luggage::template3D)
+        .Field("templateConveyor", &Luggage::templateConveyor)
+        .Field("miniGames", &Luggage::miniGames);
+}
+
+Ref<GameObject> Luggage::InstantiateForGameIn3D(Ref<Transform> parent) const {
+    return template3D ? Instantiate(*template3D, parent) : nullptr;
+}
+
+Ref<MovingLuggage> Luggage::InstantiateForConveyor(Ref<Transform> parent) const {
+    return Instantiate(*templateConveyor, parent);
+}
+
+Ref<GameObject> Luggage::InstantiateForMiniGame(Ref<Transform> parent, std::string_view miniGameName) const {
+    const auto found = std::ranges::find(miniGames, miniGameName, &MiniGameRepresentation::miniGameRef);
+    if (found != miniGames.end() && found->representationTemplate)
+        return Instantiate(*found->representationTemplate, parent);
+    Kvo::BasePopupDialog::ShowInfo(
+        "Error",
+        fmt::format("Could not find a luggage representation of {} for minigame {}", Name(), miniGameName));
+    return nullptr;
+}
