@@ -49,7 +49,11 @@ ServiceBalloon& ServiceBalloon::OverrideEndTime(int duration) {
 
 void ServiceBalloon::ReplaceWithFakeService(const AssetPtr<Sprite>& sprite,
                                             const std::vector<AssetPtr<Service>>* services) {
-    if (services && std::ranges::find(*services, service) == services->end()) return;
+    // By name, as services go: a copy of the one asked for stands for it.
+    const auto isAsked = [&](const AssetPtr<Service>& other) {
+        return other && other->Name() == service->Name();
+    };
+    if (services && std::ranges::none_of(*services, isAsked)) return;
     ChangeBalloonDisplayedSprite(sprite ? sprite : service->GetBalloonSprite());
 }
 

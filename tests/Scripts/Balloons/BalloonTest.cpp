@@ -65,6 +65,31 @@ TEST_F(BalloonTest, TheCurrentHeartEmptiesBeforeItsLastSecondsAndBlinksThrough) 
     EXPECT_FALSE(current.IsSelected() || current.IsBlinking());
 }
 
+TEST_F(BalloonTest, AStandInPictureShowsOnlyForTheServicesNamed) {
+    Open();
+    const Ref<Customer> customer = Seat("hearts: 3, orders: [Desk]");
+    Tap(Camera::Main()->WorldToScreenPoint(BalloonOf(customer)->GetTransform().Position()));
+    TapOn("Desk");
+    StepUntil([&] { return customer->RequiresHero(); });
+    ServiceBalloon& balloon = *BalloonOf(customer).As<ServiceBalloon>();
+    const AssetPtr<Sprite> own = balloon.GetService()->GetBalloonSprite();
+    const AssetPtr<Sprite> fake = Resources::Load<Sprite>("Balloons/Art/plus");
+    ASSERT_NE(own, fake);
+
+    const std::vector<AssetPtr<Service>> others = {Resources::Load<Service>("Print")};
+    const std::vector<AssetPtr<Service>> copy = {CopyAsset(*balloon.GetService())};
+    struct Case {
+        AssetPtr<Sprite> sprite;
+        const std::vector<AssetPtr<Service>>* services;
+        AssetPtr<Sprite> shown;
+    };
+    for (const auto& [sprite, services, shown] : {Case{fake, &copy, fake}, Case{nullptr, nullptr, own},
+                                                  Case{fake, nullptr, fake}, Case{nullptr, &others, fake}}) {
+        balloon.ReplaceWithFakeService(sprite, services);
+        EXPECT_EQ(balloon.serviceImage->sprite, shown);
+    }
+}
+
 using RecipeBalloonTest = KitchenTest;
 
 TEST_F(RecipeBalloonTest, ARecipeGoesOnUnseenOnceAWalkAwayHasClosedItsBalloon) {
