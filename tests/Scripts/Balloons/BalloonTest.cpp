@@ -65,6 +65,67 @@ TEST_F(BalloonTest, TheCurrentHeartEmptiesBeforeItsLastSecondsAndBlinksThrough) 
     EXPECT_FALSE(current.IsSelected() || current.IsBlinking());
 }
 
+TEST_F(BalloonTest, AFullBarTurnsGoldenWhenTheHeartThatFillsItHasFlownIn) {
+    Open();
+    const Ref<Customer> customer = Seat("hearts: 5, orders: [Desk]");
+    const std::vector<Ref<HeartUI>>& hearts = customer->moodUI->Hearts();
+    ASSERT_EQ(hearts.size(), 5u);
+    customer->mood->IncreaseMood(CustomerMood::MoodSource::Hero, 1);
+    ASSERT_TRUE(customer->mood->IsGolden());
+    Step();
+    EXPECT_NE(hearts[0]->baseHeart->sprite, hearts[0]->goldHeart) << "not before the heart lands";
+
+    StepSeconds(1);
+    for (std::size_t i = 0; i < hearts.size(); ++i) {
+        const HeartUI& heart = *hearts[i];
+        EXPECT_EQ(heart.baseHeart->sprite, heart.goldHeart) << i;
+        EXPECT_FALSE(heart.filledHeart->IsEnabled()) << i;
+        EXPECT_EQ(heart.baseHeart->GetTransform().LocalScale().x, i == 4 ? heart.selectedHeartScale : 1) << i;
+    }
+}
+
+TEST_F(BalloonTest, TheFaceFollowsTheShareOfFilledHeartsAndAGainIsJudgedBeforeIt) {
+    Open();
+    const Ref<Customer> customer = Seat("hearts: 3, orders: [Desk]");
+    Character& face = *customer->GetCharacter();
+    const auto expression = [](std::string_view name) -> std::optional<FacialExpression::Settings> {
+        if (name.empty()) return std::nullopt;
+        return Resources::Load<FacialExpression>(fmt::format("People/Faces/{}", name))->settings;
+    };
+    struct Case {
+        int filled;  // of 5
+        std::string_view event;
+        std::string_view shown;  // none: dropped
+        int angriness;
+    };
+    // Each row follows the one before: 2 of 5 is not above the angry share, and 3 of 5 is the happy one.
+    for (const auto& [filled, event, shown, angriness] : {
+             Case{2, "moodDecreased", "Angry", 1},
+             Case{2, "moodIncreased", "Angry", 1},
+             Case{3, "moodIncreased", "Happy", 0},
+             Case{2, "moodDecreased", "Angry", 1},
+             Case{3, "moodDecreased", "Happy", 0},
+             Case{5, "moodIncreased", "VeryHappy", 0},
+             Case{1, "moodDecreased", "", 2},
+             Case{1, "customerSelected", "Angry", 1},
+         }) {
+        customer->mood->InitWithHeartsAndCustomer(filled, 5, customer);
+        const std::string row = fmt::format("{} of 5, {}", filled, event);
+        if (event == "customerSelected") {
+            Tap(Camera::Main()->WorldToScreenPoint(BalloonOf(customer)->GetTransform().Position()));
+            ASSERT_TRUE(customer->handUp) << row;
+        } else {
+            (event == "moodDecreased" ? Events().moodDecreased : Events().moodIncreased).Invoke(customer);
+        }
+        StepSeconds(1);
+        EXPECT_EQ(face.GetCurrentFacialExpressionSettings(), expression(shown)) << row;
+        EXPECT_EQ(face.GetAnimator()->GetInteger("angriness"), angriness) << row;
+    }
+    TapOn("Kiosk");
+    ASSERT_FALSE(customer->handUp);
+    EXPECT_EQ(face.GetAnimator()->GetInteger("angriness"), 2) << "put down, it is furious again";
+}
+
 TEST_F(BalloonTest, AStandInPictureShowsOnlyForTheServicesNamed) {
     Open();
     const Ref<Customer> customer = Seat("hearts: 3, orders: [Desk]");
