@@ -5,6 +5,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Framework/Saves/PlayerData.h"
 #include "Framework/Sound/SFXSingletonPlayer.h"
+#include "Scripts/GUI/EndOfShiftCamera.h"
 #include "Scripts/GameBar/ScoreBarStar.h"
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Levels/LevelScheduler.h"
@@ -137,7 +138,8 @@ Routine ScoreBar_UI::FillWithAnimation(int playerScore, bool isResultScreen) {
         fullBarScore = playerScore;
         scoreText->SetText(ScoreSystem::ScoreToString(playerScore));
     }
-    // TODO(results): on a result screen, tell the EndOfShiftCamera that the fill is done.
+    // A level may have no camera for the heroine: the result screen then shows the bar alone.
+    if (isResultScreen && endOfShiftCamera) endOfShiftCamera->ResultFinished();
     co_await WaitForSeconds(0.5f);
 }
 

@@ -7,6 +7,7 @@
 #include "Engine/Interface/Text.h"
 #include "Framework/Core/KvoMono.h"
 
+class EndOfShiftCamera;
 class LevelBalancing;
 class ScoreBarStar;
 namespace Engine {
@@ -31,6 +32,8 @@ public:
     Routine FillWithAnimation(int playerScore, bool isResultScreen);
 
     void SetPreviousBestStars(int value) { previousBestStars = value; }
+    /// Told when a result screen's fill is done; none on other bars.
+    void SetEndOfShiftCamera(Ref<EndOfShiftCamera> camera) { endOfShiftCamera = std::move(camera); }
     void AnimateMouseFound();
 
     /// Where the fill ends just now, measured from the middle of the given rectangle.
@@ -79,5 +82,6 @@ private:
     int totalCoinsDisplayValue = 0;
     int totalDiamondDisplayValue = 0;
     int previousBestStars = 0;
+    Ref<EndOfShiftCamera> endOfShiftCamera;
     int fullBarScore = 0;  // the highest score whose fill ran past the end of the bar
 };

@@ -7,6 +7,7 @@
 #include "Framework/Sound/MusicManager.h"
 #include "Scripts/Application/CameraGroup.h"
 #include "Scripts/Characters/Customer/CustomerParameters.h"
+#include "Scripts/GUI/ResultScreenPopup.h"
 #include "Scripts/GUI/VorloPointerManager.h"
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Levels/GameStart.h"
@@ -139,8 +140,12 @@ Routine LevelScheduler::PlayShift(LevelComposition level) {
 }
 
 void LevelScheduler::OpenResultPopup() {
-    // TODO(results): pop the PopupList's endOfChallengePopup if currentLevel->isChallenge, else its
-    // endOfShiftPopup, and call its Initialize.
+    const auto list = Kvo::PopupManager::popupList();
+    if (!list) return;
+    const auto popup = Kvo::PopupManager::PopWindow(
+        (currentLevel->isChallenge ? list->endOfChallengePopup : list->endOfShiftPopup)
+            .As<ResultScreenPopup>());
+    if (popup) popup->Initialize();
 }
 
 Routine LevelScheduler::WarnAboutAdsProblem(bool alternative) {

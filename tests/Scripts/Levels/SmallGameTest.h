@@ -18,8 +18,9 @@ protected:
         Write("A2.yaml", "extends: A1");
         Write("B1.yaml", "{ extends: A1, isChallenge: true }");
         Write("Intro.yaml", "{ extends: A1, isGameIntro: true }");
-        Write("Common.scene.yaml",
-              "- { name: Scheduler, LevelScheduler: , VorloPointerManager: { enabled: false } }");
+        Write("Common.scene.yaml", R"(
+            - { name: Scheduler, LevelScheduler: , VorloPointerManager: { enabled: false } }
+            - { name: Film, EndOfShiftCamera: })");
         WriteStart("firstGameplayLevel: A1");
     }
 
