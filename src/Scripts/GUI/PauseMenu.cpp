@@ -11,6 +11,7 @@
 #include "Framework/Sound/MusicManager.h"
 #include "Framework/Sound/SFXSingletonPlayer.h"
 #include "Scripts/Application/ApplicationParameters.h"
+#include "Scripts/Hints/HintManager.h"
 #include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Levels/LevelsManifest.h"
 #include "Scripts/Levels/PauseManager.h"
@@ -120,7 +121,7 @@ void PauseMenu::OnEnable() {
     if (fullScreenToggle && fullScreenToggle->GetGameObject().IsActiveSelf())
         fullScreenToggle->SetOn(Display::Get().fullScreen);
     // TODO(quality): the high-quality toggle and the quality slider show the performance manager's.
-    // TODO(hints): the hints toggle shows the hint manager's global option.
+    if (showHintsToggle) showHintsToggle->SetOn(HintManager::GlobalShowHintsOption());
     initializing = false;
 }
 
@@ -214,9 +215,9 @@ void PauseMenu::OnFullScreenToggle(bool on) {
     Display::Get().fullScreen = on;
 }
 
-void PauseMenu::OnShowHintsToggle(bool /*on*/) {
+void PauseMenu::OnShowHintsToggle(bool on) {
     if (initializing) return;
-    // TODO(hints): the hint manager's global option.
+    HintManager::SetGlobalShowHintsOption(on);
 }
 
 void PauseMenu::SetExpanded(bool value) {

@@ -2,6 +2,7 @@
 #include "Framework/PopupManager/PopupManager.h"
 #include "Framework/Sound/AudioManager.h"
 #include "Scripts/GUI/PauseMenu.h"
+#include "Scripts/Hints/HintManager.h"
 #include "Scripts/Levels/PauseManager.h"
 #include "Scripts/Levels/SmallGameTest.h"
 
@@ -132,6 +133,26 @@ TEST_F(PauseMenuTest, ConfirmedBackToMapLeavesTheLevel) {
     EXPECT_FALSE(LevelScheduler::Instance());
     EXPECT_FALSE(PauseManager::IsPaused());
     EXPECT_EQ(Location::GetCurrentLocation()->Name(), "Map");
+}
+
+TEST_F(PauseMenuTest, TheHintsSwitchShowsAndSetsTheProfilesOption) {
+    HintManager::SetGlobalShowHintsOption(false);
+    OpenMenu();
+    Toggle& hints = Get<Toggle>("Hints/Switch");
+    EXPECT_FALSE(hints.IsOn());
+    hints.SetOn(true);
+    EXPECT_TRUE(HintManager::GlobalShowHintsOption());
+}
+
+TEST_F(PauseMenuTest, QuitAsksFirst) {
+    PauseMenu& menu = *OpenMenu();
+    for (const int choice : {0, 1}) {
+        menu.OnQuitApplicationClicked();
+        StepSeconds(0.5f);
+        Answer(menu, choice);
+        StepSeconds(0.5f);
+        EXPECT_EQ(Application::IsQuitRequested(), choice == 1);
+    }
 }
 
 TEST_F(PauseMenuTest, ClearedAwayWhileOpenItLeavesNoPause) {
