@@ -1,6 +1,11 @@
+#include <cmath>
+#include <set>
+
 #include "Engine/Interface/ScreenSpace.h"
 #include "Scripts/Animations/TimedAnimation.h"
 #include "Scripts/Characters/Customer/Customer.h"
+#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Products/SelfCookingItemButton.h"
 #include "Scripts/VFX/PooledEffects.h"
 #include "Support/SmallFloorTest.h"
 
@@ -46,6 +51,71 @@ TEST_F(EffectsTest, ALostHeartCracksOverThePassengerAndNothingWaitsInSightBefore
 
     StepSeconds(1);
     for (const Ref<MoodDrop_UI>& puff : Puffs()) EXPECT_FALSE(Shown(*puff));
+}
+
+class DecayClockTest : public EffectsTest {
+protected:
+    /// An oven whose dish cooks for 1 s, is ready for 2 s and decays in 1 s more, with its clock.
+    DecayClockTest() {
+        Open(R"(
+- LevelCustomerList:
+- name: Oven
+  template: Products/SelfCooker
+  position: [6, 2]
+  SelfCookingItemButton: { decays: true, selfCookingDuration: 1000, readyDuration: 2000, decayDuration: 1000, clockPoint: [0, 1] })");
+        oven = &Get<SelfCookingItemButton>("Oven");
+        oven->selfCookingStartTimeInLevel = LevelScheduler::levelTime();
+        Events().selfCookingStarted.Invoke(oven);
+    }
+
+    static Ref<GameObject> Clock() { return FindObject("Oven_DecayCanvas/DecayClock"); }
+    /// Clockwise, in turns from noon.
+    static float Turned() {
+        const float z = Clock()->GetTransform().Find("Hand")->LocalEulerAngles().z;
+        return std::fmod(1 - z / 360, 1.f);
+    }
+    static std::string Face() { return Clock()->GetComponent<Image>()->sprite->Name(); }
+
+    /// Steps on to that many level ms after the dish went in.
+    void At(int ms) {
+        StepUntil([&] { return LevelScheduler::levelTime() >= oven->selfCookingStartTimeInLevel + ms; });
+    }
+
+    Ref<SelfCookingItemButton> oven;
+};
+
+TEST_F(DecayClockTest, TheHandRunsThroughAThirdOfATurnForEachPhaseAndTheFaceIsGoldWhileTheDishIsReady) {
+    for (const auto& [ms, turned, face] : {std::tuple{500, 1 / 6.f, "clockFace"},
+                                           {2000, 1 / 2.f, "clockFaceReady"},
+                                           {3500, 5 / 6.f, "clockFace"}}) {
+        At(ms);
+        StepSeconds(0);
+        EXPECT_NEAR(Turned(), turned, 0.03f) << ms;
+        EXPECT_EQ(Face(), face) << ms;
+    }
+    At(4000);
+    StepSeconds(0.05f);
+    EXPECT_GT(Clock()->GetTransform().LocalScale().x, 1) << "it pops before it goes";
+    StepSeconds(0.7f);
+    EXPECT_FALSE(FindObject("Oven_DecayCanvas"));
+}
+
+TEST_F(DecayClockTest, ADishTakenWhileReadyStopsTheHandBlinksTheFaceAndThenPopsAway) {
+    At(1500);
+    Events().selfCookingItemButtonPressed.Invoke(oven);
+    const float stopped = Turned();
+    std::set<std::string> faces;
+    for (int i = 0; i < 18; ++i) {
+        StepSeconds(0.05f);
+        faces.insert(Face());
+    }
+    EXPECT_EQ(faces.size(), 2);
+    EXPECT_FLOAT_EQ(Turned(), stopped);
+    EXPECT_EQ(Clock()->GetTransform().LocalScale().x, 1) << "the blink lasts a second";
+    StepSeconds(0.2f);
+    EXPECT_GT(Clock()->GetTransform().LocalScale().x, 1);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(FindObject("Oven_DecayCanvas"));
 }
 
 }  // namespace
