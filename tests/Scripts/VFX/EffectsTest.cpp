@@ -7,6 +7,7 @@
 #include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Products/SelfCookingItemButton.h"
 #include "Scripts/VFX/PooledEffects.h"
+#include "Scripts/VFX/VFXUI.h"
 #include "Support/SmallFloorTest.h"
 
 namespace {
@@ -51,6 +52,23 @@ TEST_F(EffectsTest, ALostHeartCracksOverThePassengerAndNothingWaitsInSightBefore
 
     StepSeconds(1);
     for (const Ref<MoodDrop_UI>& puff : Puffs()) EXPECT_FALSE(Shown(*puff));
+}
+
+TEST_F(EffectsTest, EachStarIsAnnouncedOnceEvenWhenOneScoreReachesTwo) {
+    Open();
+    const auto announced = [] {
+        std::multiset<std::string> stars;
+        for (const Ref<VFXMessageFeedbackUI>& message : FindObjectsOfType<VFXMessageFeedbackUI>())
+            if (message->Name().starts_with("Star")) stars.insert(message->Name());
+        return stars;
+    };
+    for (const auto& [score, stars] : {std::pair<int, std::multiset<std::string>>{90, {}},
+                                       {250, {"Star1Message", "Star2Message"}},
+                                       {260, {"Star1Message", "Star2Message"}},
+                                       {320, {"Star1Message", "Star2Message", "Star3Message"}}}) {
+        Events().scoreChanged.Invoke(score);
+        EXPECT_EQ(announced(), stars) << score;
+    }
 }
 
 class DecayClockTest : public EffectsTest {
