@@ -13,7 +13,10 @@ void AutoDespawnPoolableMono::PlanDespawn(AutoDespawnPool& pool) {
 }
 
 Routine AutoDespawnPoolableMono::DespawnWhenDue(std::weak_ptr<AutoDespawnPool*> pool, int spawn) {
-    co_await WaitForSeconds(static_cast<float>(timeToLive) / 1000);
+    // The time to live is read as the countdown runs: whoever spawns may still set it.
+    const double start = Time::Now();
+    co_await WaitUntil(
+        [this, start] { return Time::Now() >= start + static_cast<float>(timeToLive) / 1000; });
     const auto alive = pool.lock();
     if (alive && spawn == spawns) (*alive)->Despawn(this);
 }

@@ -13,14 +13,14 @@ class AutoDespawnPoolableMono : public PoolableMono {
 public:
     static void Describe(Schema<AutoDespawnPoolableMono>& schema);
 
-    /// Starts a countdown for the spawn under way. Once it ends, it takes the object back if that spawn is
-    /// still out; one left from an earlier spawn does nothing.
-    void PlanDespawn(AutoDespawnPool& pool);
-
-    int timeToLive = 1000;  // ms of scaled time
+    int timeToLive = 1000;  // ms of scaled time, from the spawn; it may be set just after
 
 private:
     friend class AutoDespawnPool;
+
+    /// Starts a countdown for the spawn under way. Once it ends, it takes the object back if that spawn is
+    /// still out; one left from an earlier spawn does nothing.
+    void PlanDespawn(AutoDespawnPool& pool);
 
     Routine DespawnWhenDue(std::weak_ptr<AutoDespawnPool*> pool, int spawn);
 

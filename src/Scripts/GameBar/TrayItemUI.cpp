@@ -132,7 +132,7 @@ Routine TrayItemUI::Slide(bool withAnimation) {
     }
     showAt(1);
     moveOffset = 0;
-    SetInteractable(true);
+    if (isInVisibleTray) SetInteractable(true);
 }
 
 Routine TrayItemUI::PlayRemoval(Vector3 position) {

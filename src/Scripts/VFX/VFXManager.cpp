@@ -163,7 +163,6 @@ void VFXManager::PopHeart(bool isGolden, Vector2 from, Target to, float upFactor
     const int travel = GameParameters::Get().heartFXTravelDuration;
     const Ref<SpinningHeart_UI> heart = spinningHeartsPool->Spawn().As<SpinningHeart_UI>();
     heart->timeToLive = travel;
-    heart->PlanDespawn(*spinningHeartsPool);  // the countdown of the spawn went by the template's
     heart->GetTransform().SetParent(heartVFXCanvas, Keep::Local);
     heart->SetTrailVisibility(showTrail && VFXEnabled);
     if (isGolden) {

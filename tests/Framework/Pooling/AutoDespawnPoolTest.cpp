@@ -70,6 +70,17 @@ TEST_F(AutoDespawnPoolTest, ACountdownAffectsOnlyItsOwnSpawn) {
     EXPECT_EQ(spark->history, "+-+-");
 }
 
+TEST_F(AutoDespawnPoolTest, ATimeToLiveSetJustAfterTheSpawnCounts) {
+    for (const int timeToLive : {800, 200}) {
+        const Ref<PooledSpark> spark = pool->Spawn().As<PooledSpark>();
+        spark->timeToLive = timeToLive;
+        StepSeconds(static_cast<float>(timeToLive) / 1000 - 0.05f);
+        EXPECT_EQ(pool->ActiveObjects(), 1) << timeToLive;
+        StepSeconds(0.1f);
+        EXPECT_EQ(pool->ActiveObjects(), 0) << timeToLive;
+    }
+}
+
 TEST_F(AutoDespawnPoolTest, ACountdownMayOutliveItsPool) {
     const Ref<PooledSpark> spark = pool->Spawn().As<PooledSpark>();
     pool.reset();

@@ -71,4 +71,16 @@ TEST_F(TopBarTest, AFullBarStillShowsTheWholeScore) {
     EXPECT_EQ(score.GetScoreText(), "650");
 }
 
+TEST_F(TopBarTest, AChallengeMarksItsScoreWithDiamondsInPlaceOfStars) {
+    Write("A1.yaml",
+          "{ type: LevelBalancing, showShop: false, serviceDuration: 9000000, isChallenge: true }");
+    Open();
+    Score().SetForScore(150);
+    for (const std::string_view marker : {"Star1", "Star2"}) EXPECT_FALSE(FindObject(marker)) << marker;
+    EXPECT_TRUE(FindObject("Diamond1/Lit"));
+    EXPECT_EQ(Get<Image>("Diamond1/Lit").sprite->Name(), "diamondLit");
+    EXPECT_FALSE(FindObject("Diamond2/Lit"));
+    EXPECT_TRUE(FindObject("Diamond2"));
+}
+
 }  // namespace
