@@ -145,4 +145,11 @@ TEST_F(ObjectiveTest, ALevelThatWasLeftPopsNoGauge) {
     EXPECT_EQ(std::ssize(FindObjectsOfType<ObjectiveGauge>()), 1);
 }
 
+TEST_F(ObjectiveTest, AnObjectiveWithoutATrackerOrACountOfNothingIsAnError) {
+    Open("tracker: { type: GoldHeartsTracker, maxCount: 0 }");
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("maxCount must be at least 1")));
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Goal has no tracker to start")));
+}
+
 }  // namespace
