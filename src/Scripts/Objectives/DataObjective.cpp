@@ -23,9 +23,8 @@ void DataObjective::OnEnable() {
 }
 
 void DataObjective::OnDisable() {
-    GameButton::OnDisable();
     if (running) running->ShutDown();
-    GameEventSystem::UnregisterFromAllEvents(this);
+    BaseObjective::OnDisable();
 }
 
 void DataObjective::OnStartOfShift() {
