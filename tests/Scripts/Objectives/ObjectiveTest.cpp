@@ -42,6 +42,9 @@ TEST_F(ObjectiveTest, EndsOnceAndScoresItsPointsAndItsProgress) {
         Open(fmt::format("{}, scoreForProgress: 5, scoreForObjective: 30, "
                          "progressMessage: GUI_Global_StarsReached, "
                          "successMessage: GUI_Global_StarsReached",
+                         counting),
+             fmt::format("- {{ name: Free, DataObjective: {{ {}, scoreForObjective: 0, "
+                         "successMessage: GUI_Global_StarsReached }} }}",
                          counting));
     Follow(goal);
     goal->SetProgress(0.25f);
@@ -56,11 +59,18 @@ TEST_F(ObjectiveTest, EndsOnceAndScoresItsPointsAndItsProgress) {
     EXPECT_EQ(ScoreSystem::Instance()->GetScore(), 40);
     EXPECT_TRUE(ScoreSystem::Instance()->HasCompletedObjective());
 
-    // The success text comes a moment later, the progress texts at once.
-    const auto texts = [] { return std::ssize(FindObjectsOfType<TextWithScoreFeedbackUI>()); };
-    EXPECT_EQ(texts(), 2);
+    // The success texts come a moment later, the progress texts at once; no points, no number.
+    Get<DataObjective>("Free").End(true);
+    const auto points = [] {
+        std::vector<std::string> shown;
+        for (const Ref<TextWithScoreFeedbackUI>& text : FindObjectsOfType<TextWithScoreFeedbackUI>())
+            shown.push_back(text->scoreText->text);
+        std::ranges::sort(shown);
+        return shown;
+    };
+    EXPECT_EQ(points(), (std::vector<std::string>{"+5", "+5"}));
     StepSeconds(1);
-    EXPECT_EQ(texts(), 3);
+    EXPECT_EQ(points(), (std::vector<std::string>{"", "+30", "+5", "+5"}));
 }
 
 TEST_F(ObjectiveTest, WhatAnUnfinishedObjectiveDoesWhenTheLevelFinishes) {
