@@ -7,6 +7,8 @@
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/GameBar/TrayItemUI.h"
 #include "Scripts/Levels/Location.h"
+#include "Scripts/MiniGames/MiniGame.h"
+#include "Scripts/Objectives/BaseObjective.h"
 #include "Scripts/Products/CompoundAssembler.h"
 #include "Scripts/Products/CookerButton.h"
 #include "Scripts/Products/IngredientButton.h"

@@ -7,6 +7,7 @@
 #include "Framework/Localization/Localization.h"
 #include "Scripts/Characters/CharacterAssets.h"
 #include "Scripts/Luggage/Luggage.h"
+#include "Scripts/Objectives/WorkGauge.h"
 
 namespace {
 
@@ -65,7 +66,6 @@ void GestureTemplate::Describe(Schema<GestureTemplate>& schema) {
 }
 
 void GameParameters::Describe(Schema<GameParameters>& schema) {
-    // TODO(objectives): describe workGauge.
     // TODO(minigames): describe minigameTopbar.
     schema.Field("layersToProject", &GameParameters::layersToProject)
         .Field("defaultWork", &GameParameters::defaultWork)
@@ -128,6 +128,7 @@ void GameParameters::Describe(Schema<GameParameters>& schema) {
                &GameParameters::firstLevelProductAskedHintAppearanceDelay)
         .Field("firstLevelStationAskedHintAppearanceDelay",
                &GameParameters::firstLevelStationAskedHintAppearanceDelay)
+        .Field("workGauge", &GameParameters::workGauge)
         .Field("templatesForGestureTypes", &GameParameters::templatesForGestureTypes)
         .Field("objectiveAMG", &GameParameters::objectiveAMG)
         .Field("objectiveCompletedSFX", &GameParameters::objectiveCompletedSFX)

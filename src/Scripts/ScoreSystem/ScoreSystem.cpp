@@ -6,6 +6,7 @@
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Objectives/BaseObjective.h"
 
 using Kvo::CheatCategory;
 using Kvo::GameEventSystem;
@@ -32,8 +33,9 @@ void ScoreSystem::Listen() {
     events->customerSwap.AddListener([=, this] { IncreaseScore(tuning().swapCustomersPoints); });
     events->mouseFound.AddListener(this, &ScoreSystem::OnMouseFound);
     events->moleFound.AddListener([=, this] { IncreaseScore(tuning().scoreForFindingMole); });
-    // TODO(objectives): objectiveProgress adds the objective's scoreForProgress. objectiveEnded, if it
-    // succeeded, adds its scoreForObjective and sets hasCompletedObjective.
+    events->objectiveProgress.AddListener(
+        [this](Ref<BaseObjective> objective) { IncreaseScore(objective->scoreForProgress); });
+    events->objectiveEnded.AddListener(this, &ScoreSystem::OnObjectiveEnded);
     // TODO(minigames): miniGameFinished adds the game's ChallengeScore x challengeScoreFactor, truncated.
     events->levelLoaded.AddListener(this, &ScoreSystem::Reinitialize);
 }
@@ -45,6 +47,12 @@ void ScoreSystem::OnDestroy() {
 void ScoreSystem::OnProductServed(const IntAndCustomer& served) {
     if (served.serviceChainCombo > 1)
         IncreaseScore(GameParameters::Get().ScoreForServiceChainCombo(served.serviceChainCombo));
+}
+
+void ScoreSystem::OnObjectiveEnded(Ref<BaseObjective> objective) {
+    if (!objective->IsSuccessfull) return;
+    IncreaseScore(objective->scoreForObjective);
+    hasCompletedObjective = true;
 }
 
 void ScoreSystem::OnMouseFound() {

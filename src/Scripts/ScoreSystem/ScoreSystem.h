@@ -8,6 +8,7 @@
 #include "Framework/Core/Singleton.h"
 #include "Framework/Saves/SavedRecord.h"
 
+class BaseObjective;
 class LevelBalancing;
 class Location;
 struct IntAndCustomer;
@@ -75,6 +76,7 @@ private:
 
     void OnProductServed(const IntAndCustomer& served);
     void OnMouseFound();
+    void OnObjectiveEnded(Ref<BaseObjective> objective);
 
     int quickAssignPoints = 0;  // for each heart, like the next
     int heartPoints = 0;

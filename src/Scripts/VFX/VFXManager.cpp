@@ -19,6 +19,7 @@
 #include "Scripts/Levels/LevelBalancing.h"
 #include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Misc/MoveTransformWithCMR.h"
+#include "Scripts/Objectives/BaseObjective.h"
 #include "Scripts/Products/SelfCookingItemButton.h"
 #include "Scripts/Stations/CheckoutStation.h"
 #include "Scripts/Stations/Station.h"
@@ -104,8 +105,8 @@ void VFXManager::OnEnable() {
     events->serviceBalloonClicked.AddListener(this, &VFXManager::OnGameButtonClicked);
     events->stationBalloonClicked.AddListener(this, &VFXManager::OnGameButtonClicked);
     events->selfCookingStarted.AddListener(this, &VFXManager::OnSelfCookingStarted);
-    // TODO(objectives): objectiveProgress and objectiveEnded show the objective's progress and success
-    // texts at its MessagePosition, and its heartForProgress as a heart shower.
+    events->objectiveProgress.AddListener(this, &VFXManager::OnObjectiveProgress);
+    events->objectiveEnded.AddListener(this, &VFXManager::OnObjectiveEnded);
     events->showFeedbackMessage.AddListener(this, &VFXManager::ShowSimpleText);
     events->miniGameProgress.AddListener(this, &VFXManager::OnMinigameProgress);
     events->vfx.AddListener(this, &VFXManager::CreateParticlesOnTransform);
@@ -382,6 +383,33 @@ void VFXManager::OnMoleFound(Ref<Transform> mole) {
     CreateScoreTextVFX(Localization::Localize("GUI_Bonus_Score"), GameParameters::Get().scoreForFindingMole,
                        mole->Position(), *objectiveAdvanceVFXTemplate);
     PopHeartsFromPos(mole->Position());
+}
+
+void VFXManager::OnObjectiveProgress(Ref<BaseObjective> objective) {
+    if (!objective->progressMessage.empty()) {
+        const Ref<TextWithScoreFeedbackUI> shown = CreateScoreTextVFX(
+            Localization::Localize(objective->progressMessage), objective->scoreForProgress,
+            objective->MessagePosition(), *objectiveAdvanceVFXTemplate);
+        if (objective->scoreForProgress <= 0 && shown->scoreText) shown->scoreText->SetText("");
+    }
+    if (objective->heartForProgress > 0 && VFXEnabled)
+        StartRoutine(
+            ShowHeartsAtPos(objective->MessagePosition(), objective->heartForProgress,
+                            static_cast<float>(GameParameters::Get().oneHeartCheckoutDuration) / 1000));
+}
+
+void VFXManager::OnObjectiveEnded(Ref<BaseObjective> objective) {
+    if (objective->IsSuccessfull && !objective->successMessage.empty())
+        StartRoutine(ShowObjectiveSuccess(objective));
+}
+
+Routine VFXManager::ShowObjectiveSuccess(Ref<BaseObjective> objective) {
+    if (objective->showEndMessageDelay > 0) co_await WaitForDurationInLevel(objective->showEndMessageDelay);
+    if (!objective) co_return;
+    const Ref<TextWithScoreFeedbackUI> shown =
+        CreateScoreTextVFX(Localization::Localize(objective->successMessage), objective->scoreForObjective,
+                           objective->MessagePosition(), *objectiveAdvanceVFXTemplate);
+    if (objective->scoreForObjective <= 0 && shown->scoreText) shown->scoreText->SetText("");
 }
 
 void VFXManager::PopHeartsFromPos(Vector3 worldPosition) {

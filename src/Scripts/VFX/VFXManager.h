@@ -93,6 +93,9 @@ private:
     void CreateParticlesOnTransform(const VFXPosition& position);
     void OnQualitySet(Quality quality);
     void CreateParticlesOnClick(const std::unique_ptr<Kvo::AutoDespawnPool>& pool);
+    void OnObjectiveProgress(Ref<BaseObjective> objective);
+    void OnObjectiveEnded(Ref<BaseObjective> objective);
+    Routine ShowObjectiveSuccess(Ref<BaseObjective> objective);
     void PopHeartsFromPos(Vector3 worldPosition);
     Routine ShowHeartsAtPos(Vector3 startPosition, int heartCount, float delay);
 

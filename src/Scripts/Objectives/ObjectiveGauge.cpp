@@ -1,0 +1,170 @@
+#include "Scripts/Objectives/ObjectiveGauge.h"
+
+#include <algorithm>
+
+#include "Framework/EventSystem/GameEventSystem.h"
+#include "Framework/Localization/Localization.h"
+#include "Scripts/Levels/LevelBalancing.h"
+#include "Scripts/Levels/LevelComposition.h"
+#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Levels/PauseManager.h"
+#include "Scripts/Objectives/BaseObjective.h"
+
+using Kvo::GameEventSystem;
+
+ENGINE_REGISTER(ObjectiveGauge);
+ENGINE_REGISTER(ReduceObjectiveStateBehaviour);
+
+void ObjectiveGauge::Describe(Schema<ObjectiveGauge>& schema) {
+    using Self = ObjectiveGauge;
+    schema.Inherit<Kvo::PopupBaseWindow>()
+        .Field("objectiveDescription", &Self::objectiveDescription)
+        .Field("objectiveImage", &Self::objectiveImage)
+        .Field("progressImage", &Self::progressImage)
+        .Field("progressAdditiveImage", &Self::progressAdditiveImage)
+        .Field("resultImage", &Self::resultImage)
+        .Field("successSprite", &Self::successSprite)
+        .Field("failureSprite", &Self::failureSprite)
+        .Field("maxFillAmount", &Self::maxFillAmount)
+        .Field("bracket", &Self::bracket)
+        .Field("descriptionTime", &Self::descriptionTime)
+        .Field("showResultTime", &Self::showResultTime)
+        .Field("iconsGroup", &Self::iconsGroup)
+        .Field("pauseSizeChangeCurve", &Self::pauseSizeChangeCurve)
+        .Field("objectiveProgressVFX", &Self::objectiveProgressVFX)
+        .Field("VFXposition", &Self::VFXposition)
+        .Method("OnPauseClicked", &Self::OnPauseClicked)
+        .Method("ShowDescription", &Self::ShowDescription)
+        .Method("HideDescription", &Self::HideDescription);
+}
+
+void ObjectiveGauge::OnEnable() {
+    canvasGroup = GetComponent<CanvasGroup>();
+    minigameOpened = false;
+    {
+        auto events = GameEventSystem::Context(this);
+        events->aboutToOpenMinigame.AddListener([this] { minigameOpened = true; });
+        events->miniGameClosed.AddListener([this] { minigameOpened = false; });
+        events->pauseClicked.AddListener(this, &ObjectiveGauge::OnPauseClicked);
+        events->levelFinished.AddListener([this] { Close(); });
+        events->onClearLevel.AddListener([this] { Destroy(GetGameObject()); });
+        events->pauseMenuChangeSize.AddListener(this, &ObjectiveGauge::ChangeAlpha);
+        events->levelReady.AddListener(this, &ObjectiveGauge::OnLevelReady);
+    }
+    pauseAllowed = true;
+}
+
+void ObjectiveGauge::OnDisable() {
+    GameEventSystem::UnregisterFromAllEvents(this);
+}
+
+void ObjectiveGauge::OnClosed() {
+    PopupBaseWindow::OnClosed();
+    Destroy(GetGameObject());
+}
+
+void ObjectiveGauge::OnLevelReady(const LevelComposition& level) {
+    AllowPause(!level.balancing->forbidPause);
+}
+
+void ObjectiveGauge::Init(const BaseObjective& objective) {
+    minFillAmount = 1 - maxFillAmount;
+    const Ref<LevelScheduler> scheduler = LevelScheduler::Instance();
+    const AssetPtr<LevelBalancing> level = scheduler ? scheduler->CurrentLevel() : nullptr;
+    if (objectiveDescription && level)
+        objectiveDescription->SetText(Kvo::Localization::Localize(level->objectiveDescription));
+    SetProgress(0);
+    if (resultImage) resultImage->SetEnabled(false);
+    if (objectiveImage) {
+        objectiveImage->sprite = objective.descriptionSprite;
+        objectiveImage->SetEnabled(objective.descriptionSprite != nullptr);
+    }
+    if (objective.showProgress) {
+        GenerateBrackets(objective.MaxCount());
+    } else {
+        HideProgress();
+    }
+    Open();
+    StartRoutine(ShowDescriptionForAWhile(descriptionTime));
+}
+
+void ObjectiveGauge::SetProgress(float progress) {
+    const float fill = minFillAmount + std::clamp(progress, 0.f, 1.f) * (maxFillAmount - minFillAmount);
+    if (progressImage) progressImage->SetFillAmount(fill);
+    if (progressAdditiveImage) progressAdditiveImage->SetFillAmount(fill);
+}
+
+Routine ObjectiveGauge::ShowResult(bool success) {
+    if (resultImage) {
+        resultImage->sprite = success ? successSprite : failureSprite;
+        resultImage->SetEnabled(true);
+    }
+    if (success) PlayProgressVFX();
+    SetTrigger(showResultTrigger);
+    co_await WaitForSeconds(static_cast<float>(showResultTime) / 1000);
+    ResetTrigger(showResultTrigger);
+    SetTrigger(reduceTrigger);
+}
+
+void ObjectiveGauge::ShowDescription() {
+    ResetTrigger(hideDescriptionTrigger);
+    SetTrigger(showDescriptionTrigger);
+}
+
+void ObjectiveGauge::HideDescription() {
+    ResetTrigger(showDescriptionTrigger);
+    SetTrigger(hideDescriptionTrigger);
+}
+
+Routine ObjectiveGauge::ShowDescriptionForAWhile(int duration) {
+    ShowDescription();
+    co_await WaitForSeconds(static_cast<float>(duration) / 1000);
+    HideDescription();
+}
+
+void ObjectiveGauge::AllowPause(bool value) {
+    if (!value && PauseManager::IsPaused()) HideDescription();
+    pauseAllowed = value;
+}
+
+void ObjectiveGauge::OnPauseClicked() {
+    if (!pauseAllowed) return;
+    if (PauseManager::IsPaused()) return HideDescription();
+    GetTransform().SetAsLastSibling();
+    ShowDescription();
+}
+
+void ObjectiveGauge::GenerateBrackets(int count) {
+    if (!bracket) return;
+    if (count < 2) return bracket->GetGameObject().SetActive(false);
+    const float a = minFillAmount * 360;
+    const float step = (360 - 2 * a) / static_cast<float>(count);
+    for (int i = 0; i < count - 1; ++i) {
+        const Ref<RectTransform> mark = i == 0 ? bracket : Instantiate(*bracket, bracket->Parent());
+        mark->SetLocalEulerAngles({0, 0, -(a + static_cast<float>(i + 1) * step)});
+    }
+}
+
+void ObjectiveGauge::HideProgress() {
+    if (iconsGroup) iconsGroup->SetActive(false);
+}
+
+void ObjectiveGauge::HideIcons() {
+    if (iconsGroup) iconsGroup->SetActive(false);
+}
+
+void ObjectiveGauge::PlayProgressVFX() {
+    if (!objectiveProgressVFX || !VFXposition) return;
+    const Ref<GameObject> effect = Instantiate(*objectiveProgressVFX);
+    effect->GetTransform().SetParent(VFXposition, Keep::Local);
+    if (const Ref<RectTransform> rect = effect->GetComponent<RectTransform>())
+        rect->SetAnchoredPosition(Vector2(VFXposition->Position()));
+}
+
+void ObjectiveGauge::LateUpdate() {
+    if (forceAlpha && canvasGroup) canvasGroup->alpha *= pauseSizeChangeCurve.Evaluate(*forceAlpha);
+}
+
+void ReduceObjectiveStateBehaviour::OnStateExit(Animator& animator, const AnimatorStateInfo& /*state*/) {
+    if (const Ref<ObjectiveGauge> gauge = animator.GetComponent<ObjectiveGauge>()) gauge->HideIcons();
+}

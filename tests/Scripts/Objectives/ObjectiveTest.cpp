@@ -1,0 +1,165 @@
+#include "Scripts/Objectives/ObjectiveTest.h"
+
+#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/ScoreSystem/ScoreSystem.h"
+#include "Scripts/VFX/VFXUI.h"
+
+namespace {
+
+constexpr std::string_view counting = "tracker: { type: PrepareAProductTracker, maxCount: 4 }";
+
+TEST_F(ObjectiveTest, RatioEventsFireWhereTheProgressCrossesThemEitherWayFromTheLastToTheFirst) {
+    const Ref<DataObjective> goal =
+        Open(fmt::format("{}, progressEvents: [{{ percentage: 0.25 }}, "
+                         "{{ percentage: 0.5 }}, {{ percentage: 1 }}]",
+                         counting));
+    std::vector<int> fired;
+    for (int i = 0; i < 3; ++i)
+        goal->progressEvents[i].OnReachedPercentage.AddListener(goal, [&fired, i] { fired.push_back(i); });
+
+    // Landing on a share from 0 does not count; landing on it later does, every time.
+    const std::vector<std::pair<float, std::vector<int>>> steps = {{0.5f, {0}},    {1, {2}},   {1, {2}},
+                                                                   {0.1f, {1, 0}}, {0.1f, {}}, {0.3f, {0}}};
+    for (const auto& [progress, expected] : steps) {
+        fired.clear();
+        goal->SetProgress(progress);
+        EXPECT_EQ(fired, expected) << progress;
+    }
+}
+
+TEST_F(ObjectiveTest, SequentialEventsFireInTurnWhateverTheProgress) {
+    const Ref<DataObjective> goal =
+        Open(fmt::format("{}, progressType: Sequential, progressEvents: [{{}}, {{}}, {{}}]", counting));
+    std::vector<int> fired;
+    for (int i = 0; i < 3; ++i)
+        goal->progressEvents[i].OnReachedPercentage.AddListener(goal, [&fired, i] { fired.push_back(i); });
+    for (const float progress : {0.f, 0.f, 1.f, 0.5f, 0.f}) goal->SetProgress(progress);
+    EXPECT_EQ(fired, (std::vector{0, 1, 2, 0, 1}));
+}
+
+TEST_F(ObjectiveTest, EndsOnceAndScoresItsPointsAndItsProgress) {
+    const Ref<DataObjective> goal =
+        Open(fmt::format("{}, scoreForProgress: 5, scoreForObjective: 30, "
+                         "progressMessage: GUI_Global_StarsReached, "
+                         "successMessage: GUI_Global_StarsReached",
+                         counting),
+             fmt::format("- {{ name: Free, DataObjective: {{ {}, scoreForObjective: 0, "
+                         "successMessage: GUI_Global_StarsReached }} }}",
+                         counting));
+    Follow(goal);
+    goal->SetProgress(0.25f);
+    goal->SetProgress(0);
+    goal->End(true);
+    goal->End(false);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                  "Objective Goal is already finished. Don't call End multiple times!")));
+    EXPECT_TRUE(goal->IsFinished && goal->IsSuccessfull);
+    EXPECT_EQ(told, (std::vector<std::string>{"progress", "progress", "ended"}));
+    // Every progress pays, a falling one too.
+    EXPECT_EQ(ScoreSystem::Instance()->GetScore(), 40);
+    EXPECT_TRUE(ScoreSystem::Instance()->HasCompletedObjective());
+
+    // The success texts come a moment later, the progress texts at once; no points, no number.
+    Get<DataObjective>("Free").End(true);
+    const auto points = [] {
+        std::vector<std::string> shown;
+        for (const Ref<TextWithScoreFeedbackUI>& text : FindObjectsOfType<TextWithScoreFeedbackUI>())
+            shown.push_back(text->scoreText->text);
+        std::ranges::sort(shown);
+        return shown;
+    };
+    EXPECT_EQ(points(), (std::vector<std::string>{"+5", "+5"}));
+    StepSeconds(1);
+    EXPECT_EQ(points(), (std::vector<std::string>{"", "+30", "+5", "+5"}));
+}
+
+TEST_F(ObjectiveTest, WhatAnUnfinishedObjectiveDoesWhenTheLevelFinishes) {
+    const std::string tracker = "tracker: { type: PrepareAProductTracker, maxCount: 4 }";
+    Open(fmt::format("{}, atLevelEnd: Succeed", counting), fmt::format(R"(
+            - {{ name: Fails, DataObjective: {{ {0}, atLevelEnd: Fail }} }}
+            - {{ name: Failed, DataObjective: {{ {0}, atLevelEnd: Succeed }} }}
+            - {{ name: Unfinished, DataObjective: {{ {0} }} }})",
+                                                                       tracker));
+    Get<DataObjective>("Failed").End(false);
+    Events().levelFinished.Invoke();
+    for (const auto& [name, finished, success] : {std::tuple{"Goal", true, true},
+                                                  {"Fails", true, false},
+                                                  {"Failed", true, false},
+                                                  {"Unfinished", false, false}}) {
+        const DataObjective& goal = Get<DataObjective>(name);
+        EXPECT_EQ(goal.IsFinished, finished) << name;
+        EXPECT_EQ(goal.IsSuccessfull, success) << name;
+    }
+}
+
+TEST_F(ObjectiveTest, TheGaugeShowsTheProgressWithinItsArcAndAMarkBetweenEachTwoSteps) {
+    const Ref<DataObjective> goal = Open(fmt::format("{}, reverseGauge: true", counting));
+    ObjectiveGauge& gauge = *goal->gauge;
+    EXPECT_TRUE(gauge.IsVisible());
+    EXPECT_FLOAT_EQ(Shown(*goal), 1);
+    goal->SetProgress(0.25f);
+    EXPECT_FLOAT_EQ(Shown(*goal), 0.75f);
+    gauge.SetProgress(1.5f);
+    EXPECT_FLOAT_EQ(gauge.progressImage->FillAmount(), 0.845f);
+    gauge.SetProgress(-1);
+    EXPECT_NEAR(gauge.progressImage->FillAmount(), 0.155f, 1e-6);
+    EXPECT_EQ(gauge.progressAdditiveImage->FillAmount(), gauge.progressImage->FillAmount());
+
+    std::vector<float> marks;
+    for (const Transform* mark : gauge.bracket->Parent()->Children()) {
+        if (mark->Name() == "Bracket")
+            marks.push_back(glm::degrees(glm::eulerAngles(mark->LocalRotation()).z));
+    }
+    ASSERT_EQ(marks.size(), 3);
+    for (int k = 1; k <= 3; ++k)
+        EXPECT_NEAR(std::remainder(marks[k - 1] + 55.8f + 62.1f * k, 360.f), 0, 0.01f);
+
+    gauge.GenerateBrackets(1);
+    EXPECT_FALSE(gauge.bracket->GetGameObject().IsActiveSelf());
+}
+
+TEST_F(ObjectiveTest, TheGaugeOpensItsDescriptionOnPauseAndShowsTheResult) {
+    Write("A1.yaml",
+          "{ type: LevelBalancing, showShop: false, serviceDuration: 9000000, "
+          "objectiveDescription: GUI_Global_StarsReached }");
+    const Ref<DataObjective> goal = Open(counting);
+    ObjectiveGauge& gauge = *goal->gauge;
+    EXPECT_EQ(gauge.objectiveDescription->text, "New star!");
+    const auto described = [&] { return Get<CanvasGroup>("Description").alpha; };
+    StepSeconds(11);
+    EXPECT_EQ(described(), 0);
+
+    gauge.OnPauseClicked();
+    StepSeconds(0.5f);
+    EXPECT_EQ(described(), 1);
+    EXPECT_TRUE(gauge.UnBlocable());
+
+    goal->End(false);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(gauge.resultImage->IsEnabled());
+    EXPECT_EQ(gauge.resultImage->sprite, gauge.failureSprite);
+    StepSeconds(5);
+    EXPECT_FALSE(gauge.iconsGroup->IsActiveSelf());
+
+    Events().levelFinished.Invoke();
+    StepSeconds(1);
+    EXPECT_FALSE(goal->gauge);
+}
+
+TEST_F(ObjectiveTest, ALevelThatWasLeftPopsNoGauge) {
+    const Ref<DataObjective> goal = Open(counting);
+    LevelScheduler::Instance()->Stop();
+    const Ref<ObjectiveGauge> popped = goal->gauge;
+    goal->Initialize();
+    EXPECT_EQ(goal->gauge, popped);
+    EXPECT_EQ(std::ssize(FindObjectsOfType<ObjectiveGauge>()), 1);
+}
+
+TEST_F(ObjectiveTest, AnObjectiveWithoutATrackerOrACountOfNothingIsAnError) {
+    Open("tracker: { type: GoldHeartsTracker, maxCount: 0 }");
+    const std::vector<std::string> errors = TakeErrors();
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("maxCount must be at least 1")));
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Goal has no tracker to start")));
+}
+
+}  // namespace
