@@ -8,15 +8,22 @@ namespace {
 
 using Engine::LogType;
 
-/// The beginnings of the messages that the game logs as errors although nothing is wrong.
-const std::vector<std::string_view> ordinaryErrors = {
-    "CookingToLoot was not found",  // from each self-cooker that a raw item is not meant for
+/// The beginnings and ends of the messages that the game logs as errors although nothing is wrong.
+struct Ordinary {
+    std::string_view start, end;
+};
+const std::vector<Ordinary> ordinaryErrors = {
+    {"CookingToLoot was not found", ""},  // from each self-cooker that a raw item is not meant for
     // from the last step of a recipe whose balloon closed when the heroine walked off to a refused restock
-    "Trying to animate balloon for last compound step",
+    {"Trying to animate balloon for last compound step", ""},
+    // from the pointer over the balloon of someone who stands waiting for a seat
+    {"Customer ", "has no station"},
 };
 
 bool IsOrdinary(std::string_view message) {
-    return std::ranges::any_of(ordinaryErrors, [&](auto known) { return message.starts_with(known); });
+    return std::ranges::any_of(ordinaryErrors, [&](const Ordinary& known) {
+        return message.starts_with(known.start) && message.ends_with(known.end);
+    });
 }
 
 }  // namespace
