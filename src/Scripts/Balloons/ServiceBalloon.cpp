@@ -6,6 +6,7 @@
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/ResultGame/MiniGame.h"
 #include "Scripts/Stations/Service.h"
 #include "Scripts/Stations/Station.h"
 
@@ -33,10 +34,14 @@ void ServiceBalloon::InitWithService(AssetPtr<Service> asked) {
 
     const GameParameters& tuning = GameParameters::Get();
     const auto* heroService = dynamic_cast<const HeroService*>(service.get());
-    // TODO(minigames): miniGameFillColor when the service's game is a MiniGame.
-    if (quickServiceFiller)
-        quickServiceFiller->color =
-            heroService && heroService->HasGame() ? tuning.simpleGameFillColor : tuning.defaultFillColor;
+    if (quickServiceFiller) {
+        if (!heroService || !heroService->HasGame())
+            quickServiceFiller->color = tuning.defaultFillColor;
+        else if (std::dynamic_pointer_cast<const MiniGame>(heroService->resultGame.gameTemplate))
+            quickServiceFiller->color = tuning.miniGameFillColor;
+        else
+            quickServiceFiller->color = tuning.simpleGameFillColor;
+    }
     GameEventSystem::Events().onServiceBalloonCreated.Invoke(GetGameObject());
 }
 

@@ -8,6 +8,8 @@
 #include "Scripts/Characters/CharacterAssets.h"
 #include "Scripts/Luggage/Luggage.h"
 #include "Scripts/Objectives/WorkGauge.h"
+#include "Scripts/MiniGames/Framework/MiniGameTopBar_UI.h"
+#include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
 
 namespace {
 
@@ -61,12 +63,10 @@ Ref<BaseGesture> GameParameters::GetTemplateForGesture(GestureType paramGestureT
 }
 
 void GestureTemplate::Describe(Schema<GestureTemplate>& schema) {
-    // TODO(gestures): describe templateForType.
-    schema.Field("type", &GestureTemplate::type);
+    schema.Field("type", &GestureTemplate::type).Field("templateForType", &GestureTemplate::templateForType);
 }
 
 void GameParameters::Describe(Schema<GameParameters>& schema) {
-    // TODO(minigames): describe minigameTopbar.
     schema.Field("layersToProject", &GameParameters::layersToProject)
         .Field("defaultWork", &GameParameters::defaultWork)
         .Field("DefaultCharacterParameters", &GameParameters::DefaultCharacterParameters)
@@ -129,6 +129,7 @@ void GameParameters::Describe(Schema<GameParameters>& schema) {
         .Field("firstLevelStationAskedHintAppearanceDelay",
                &GameParameters::firstLevelStationAskedHintAppearanceDelay)
         .Field("workGauge", &GameParameters::workGauge)
+        .Field("minigameTopbar", &GameParameters::minigameTopbar)
         .Field("templatesForGestureTypes", &GameParameters::templatesForGestureTypes)
         .Field("objectiveAMG", &GameParameters::objectiveAMG)
         .Field("objectiveCompletedSFX", &GameParameters::objectiveCompletedSFX)

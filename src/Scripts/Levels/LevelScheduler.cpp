@@ -14,6 +14,7 @@
 #include "Scripts/Levels/LevelsManifest.h"
 #include "Scripts/Levels/PauseManager.h"
 #include "Scripts/Levels/WaitForAllClientExited.h"
+#include "Scripts/ResultGame/MiniGame.h"
 #include "Scripts/WorldMap/WorldMap_UI.h"
 
 using Kvo::GameEventSystem;
@@ -66,8 +67,7 @@ void LevelScheduler::OnDisable() {
 }
 
 void LevelScheduler::Update() {
-    // TODO(minigames): the clock also flows while the open game's isChallenge is set.
-    const bool flows = gameStarted && !IsInMinigame() && !_isPlayingCine;
+    const bool flows = gameStarted && (!IsInMinigame() || _isInMinigame->isChallenge) && !_isPlayingCine;
     Global<LevelClock>().flows = flows;
     if (flows) SetFloatLevelTime(floatLevelTime() + Time::Delta() * 1000);
 }

@@ -7,6 +7,7 @@
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Objectives/BaseObjective.h"
+#include "Scripts/ResultGame/MiniGame.h"
 
 using Kvo::CheatCategory;
 using Kvo::GameEventSystem;
@@ -36,7 +37,10 @@ void ScoreSystem::Listen() {
     events->objectiveProgress.AddListener(
         [this](Ref<BaseObjective> objective) { IncreaseScore(objective->scoreForProgress); });
     events->objectiveEnded.AddListener(this, &ScoreSystem::OnObjectiveEnded);
-    // TODO(minigames): miniGameFinished adds the game's ChallengeScore x challengeScoreFactor, truncated.
+    events->miniGameFinished.AddListener([=, this](const AssetPtr<MiniGame>& game) {
+        IncreaseScore(
+            static_cast<int>(static_cast<float>(game->ChallengeScore) * tuning().challengeScoreFactor));
+    });
     events->levelLoaded.AddListener(this, &ScoreSystem::Reinitialize);
 }
 

@@ -25,13 +25,14 @@ std::string Service::ToString() const {
 void HeroService::Describe(Schema<HeroService>& schema) {
     schema.Inherit<Service>()
         .Field("heroTimedAnimation", &HeroService::heroTimedAnimation)
+        .Field("resultGame", &HeroService::resultGame)
         .Field("balloonSprite", &HeroService::balloonSprite)
         .Field("onDeliveredSFX", &HeroService::onDeliveredSFX)
         .Field("onCustomerStartWorkingSFX", &HeroService::onCustomerStartWorkingSFX);
 }
 
 int HeroService::GetMaxMoodGain() const {
-    return GameParameters::Get().maxMoodGainForBasicService;
+    return HasGame() ? resultGame.GetMaxMoodGain() : GameParameters::Get().maxMoodGainForBasicService;
 }
 
 void ProductRequest::Describe(Schema<ProductRequest>& schema) {

@@ -5,6 +5,7 @@
 #include "Framework/Sound/SFX.h"
 #include "Scripts/Animations/TimedAnimation.h"
 #include "Scripts/Characters/Customer/CustomerConstraint.h"
+#include "Scripts/ResultGame/ResultGame.h"
 #include "Scripts/Stations/Product.h"
 
 class LevelBalancing;
@@ -39,11 +40,12 @@ public:
     int GetMaxMoodGain() const override;
     void SetBalloonSprite(AssetPtr<Sprite> sprite) override { balloonSprite = std::move(sprite); }
 
-    // TODO(minigames): resultGame, a StartGame, and result(). HasGame is whether that names a game, whose
-    // maximum is then GetMaxMoodGain's.
-    bool HasGame() const { return false; }
+    /// Whether it ends with a game, whose maximum is then this service's.
+    bool HasGame() const { return resultGame.gameTemplate != nullptr; }
+    const ServiceResult& result() const { return resultGame; }
 
     TimedAnimation heroTimedAnimation;
+    StartGame resultGame;
     AssetPtr<Sprite> balloonSprite;
     AssetPtr<Kvo::SFX> onDeliveredSFX;
     AssetPtr<Kvo::SFX> onCustomerStartWorkingSFX;

@@ -8,9 +8,11 @@
 #include "Framework/Sound/SFXSingletonPlayer.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/Characters/Hero/Hero.h"
+#include "Scripts/Characters/Hero/HeroSimpleGameState.h"
 #include "Scripts/Characters/Hero/WorkState.h"
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Products/Inventory.h"
+#include "Scripts/ResultGame/SimpleGames/SimpleGame.h"
 #include "Scripts/Shop/ShopUpgrade.h"
 
 namespace {
@@ -100,7 +102,8 @@ StateParam Station::CreateStateParam(Ref<Customer> customer) {
     const auto service =
         std::dynamic_pointer_cast<const HeroService>(parameters->GetServiceByName(ordered->Name()));
     if (!service) return nullptr;
-    // TODO(gestures): a HeroSimpleGameStateParam if the service's game is a SimpleGame.
+    if (std::dynamic_pointer_cast<const SimpleGame>(service->resultGame.gameTemplate))
+        return std::make_shared<HeroSimpleGameStateParam>(this, service->heroTimedAnimation, customer);
     return std::make_shared<StationWorkStateParam>(this, service->heroTimedAnimation, customer);
 }
 

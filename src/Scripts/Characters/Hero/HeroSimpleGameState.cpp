@@ -1,6 +1,7 @@
 #include "Scripts/Characters/Hero/HeroSimpleGameState.h"
 
 #include "Framework/EventSystem/GameEventSystem.h"
+#include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
 
 using Kvo::GameEventSystem;
 
@@ -10,8 +11,9 @@ void HeroSimpleGameState::begin() {
         auto events = GameEventSystem::Context(this);
         events->simpleGameStarted.AddListener(this, &HeroSimpleGameState::OnSimpleGameStarted);
         events->simpleGameFinished.AddListener(this, &HeroSimpleGameState::OnSimpleGameFinished);
-        // TODO(gestures): on onGestureProgress, OnGestureProgress(gesture->heroAnimation,
-        // gesture->AnimProgess()).
+        events->onGestureProgress.AddListener([this](const Ref<BaseGesture>& gesture) {
+            OnGestureProgress(gesture->HeroAnimation(), gesture->AnimProgess());
+        });
     }
     WorkState::begin();
 }

@@ -5,6 +5,7 @@
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/Products/Inventory.h"
+#include "Scripts/ResultGame/MiniGame.h"
 
 using Kvo::GameEventSystem;
 using MoodSource = CustomerMood::MoodSource;
@@ -12,6 +13,7 @@ using MoodSource = CustomerMood::MoodSource;
 void AskForServiceState::begin() {
     CustomerState::begin();
     beingServed = false;
+    aGame.reset();
     const Ref<Station> station = _customer->currentStation();
     const std::string& name = ParamAs<AskForServiceParam>()->order.service->Name();
     serviceAsked = std::dynamic_pointer_cast<const HeroService>(station->parameters->GetServiceByName(name));
@@ -38,8 +40,10 @@ void AskForServiceState::OnHeroStartsWorking(Ref<GameButton> button) {
     }
     beingServed = true;
     Rig().PlaySFX(serviceAsked->onDeliveredSFX);
-    // TODO(minigames): if the service HasGame, keep in aGame a StartGameWithClient of its resultGame and this
-    // customer, and Execute it. begin clears aGame.
+    if (serviceAsked->HasGame()) {
+        aGame = StartGameWithClient{.gameToStart = &serviceAsked->resultGame, .customer = _customer};
+        aGame->Execute();
+    }
     GameEventSystem::Events().heroStartedCustomerInteraction.Invoke(_customer);
     serviceAsked->customerReceiveAnimation.StartPlayOn(Rig());
     if (timeInState < static_cast<float>(serviceAsked->quickServiceTime)) {
@@ -54,8 +58,10 @@ void AskForServiceState::OnHeroFinishedWorking(Ref<GameButton> button) {
     if (button != _customer->currentStation() || !std::exchange(beingServed, false)) return;
     if (const AssetPtr<Product> product = ProductRequest::ProductOf(serviceAsked))
         GameEventSystem::Events().inventoryProductConsumed.Invoke(product);
-    // TODO(minigames): false if aGame started a MiniGame, which raises the mood itself.
-    StartRoutine(CustomerWorks(true));
+    // A mini-game's score is the whole of what the service gives.
+    const bool miniGame =
+        aGame && std::dynamic_pointer_cast<const MiniGame>(aGame->gameToStart->gameTemplate) != nullptr;
+    StartRoutine(CustomerWorks(!miniGame));
 }
 
 Routine AskForServiceState::CustomerWorks(bool increaseMoodAfterWork) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "Scripts/Characters/Customer/States/CustomerState.h"
+#include "Scripts/ResultGame/ResultGame.h"
 
 /// Shows a service in a balloon and waits for the heroine to work at the station; then the customer does
 /// its own part of it.
@@ -16,6 +19,7 @@ private:
 
     AssetPtr<HeroService> serviceAsked;  // the station's own, which may be an upgraded copy
     bool beingServed = false;            // from a start of work that it accepted to the end of that work
+    std::optional<StartGameWithClient> aGame;  // the service's game, once the heroine has started it
 };
 
 /// The customer works at the station alone, with its mood frozen.

@@ -1,0 +1,37 @@
+#include "Scripts/ResultGame/SimpleGames/CustomerSimpleGameDataProvider.h"
+
+#include "Engine/Interface/ScreenSpace.h"
+#include "Framework/EventSystem/GameEventSystem.h"
+#include "Scripts/Characters/Customer/Customer.h"
+#include "Scripts/GameParameters/GameParameters.h"
+#include "Scripts/Geometry/PlaneProj.h"
+#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
+#include "Scripts/Stations/Station.h"
+
+void CustomerSimpleGameDataProvider::OnStartGame() {
+    if (customer) customer->SetUpdatable(false);
+}
+
+void CustomerSimpleGameDataProvider::OnEndGame(int quickActionDeadLine) {
+    if (!customer) return;
+    if (LevelScheduler::levelTime() < quickActionDeadLine) {
+        customer->mood->IncreaseMood(CustomerMood::MoodSource::Station, 1);
+        Kvo::GameEventSystem::Events().quickAction.Invoke(customer);
+    }
+    customer->SetUpdatable(true);
+}
+
+void CustomerSimpleGameDataProvider::OnNewGesture(int index, BaseGesture& gesture) {
+    const Ref<Station> station = customer ? customer->currentStation() : nullptr;
+    const AnchorPointPtr point = station ? station->simpleGamePoint.Modulo(index) : nullptr;
+    if (!point) {
+        throw std::runtime_error(fmt::format("{} has no simpleGamePoint for a gesture",
+                                             station ? station->Name() : std::string("No station")));
+    }
+    gesture.PlaceAtScreenPoint(WorldToScreenPoint(point->WorldPosition(), PlaneProj::GetMainCamera()));
+}
+
+Ref<BaseGesture> CustomerSimpleGameDataProvider::GetTemplate(GestureType type) {
+    return GameParameters::GetTemplateForGesture(type);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+
+#include "Scripts/ResultGame/SimpleGames/GestureType.h"
+
+class BaseGesture;
+
+/// The host of a gesture game: where each gesture shows, which popup each type is, and what the end means.
+class ISimpleGameDataProvider {
+public:
+    virtual ~ISimpleGameDataProvider() = default;
+
+    virtual void OnStartGame() = 0;
+    /// The deadline is in level ms: the level time at the start plus the game's quickActionTime.
+    virtual void OnEndGame(int quickActionDeadLine) = 0;
+    /// With each gesture just popped, before it is set up.
+    virtual void OnNewGesture(int index, BaseGesture& gesture) = 0;
+    virtual Ref<BaseGesture> GetTemplate(GestureType type) = 0;
+
+    /// For a host that is an object of the scene, which the runner must not keep alive: it cancels its
+    /// runner before it goes, or goes with the level as the runner does.
+    static std::shared_ptr<ISimpleGameDataProvider> Borrowed(ISimpleGameDataProvider& host) {
+        return {std::shared_ptr<void>(), &host};
+    }
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Scripts/ResultGame/ResultGame.h"
+#include "Scripts/ResultGame/SimpleGames/GestureParameters.h"
+
+class ISimpleGameDataProvider;
+class SimpleGameRunner;
+
+/// A short game of gestures, played one after another in place, over a station or wherever its host says.
+class SimpleGame : public ResultGame, public std::enable_shared_from_this<SimpleGame> {
+public:
+    static void Describe(Schema<SimpleGame>& schema);
+
+    int GetMaxMoodGain() const override;
+
+    /// Starts a run on an object of its own, which stays until the level is cleared.
+    Ref<SimpleGameRunner> Play(std::shared_ptr<ISimpleGameDataProvider> provider) const;
+
+    /// Cheat: finishes every gesture that is open.
+    static void FinishSimpleGame();
+
+    int quickActionTime = 4000;  // level ms from the start within which the game is quick
+    std::vector<GestureParameters> gesturesParameters;
+
+protected:
+    void OnLoaded(const DataNode& source) override;
+};
