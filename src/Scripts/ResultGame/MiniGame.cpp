@@ -30,17 +30,16 @@ void MiniGame::SetTutorial(bool shown) const {
     _tutorial->SetValue(shown);
 }
 
-void MiniGame::Run(Ref<Customer> customer, bool challenge) const {
-    const AssetPtr<MiniGame> self = shared_from_this();
-    GameEventSystem::Events().aboutToOpenMinigame.Invoke(self);
-    const Ref<MiniGameWindow> popped = Kvo::PopupManager::PopWindow(window, true);
-    isChallenge = challenge;
-    ChallengeScore = 0;
-    if (popped) popped->InitMiniGameWindow(self, std::move(customer));
+void MiniGame::Run(const AssetPtr<MiniGame>& game, Ref<Customer> customer, bool challenge) {
+    GameEventSystem::Events().aboutToOpenMinigame.Invoke(game);
+    const Ref<MiniGameWindow> popped = Kvo::PopupManager::PopWindow(game->window, true);
+    game->isChallenge = challenge;
+    game->ChallengeScore = 0;
+    if (popped) popped->InitMiniGameWindow(game, std::move(customer));
 }
 
 void MiniGame::CheatLaunchMinigame(AssetPtr<MiniGame> game) {
-    if (game) game->Run(nullptr, false);
+    if (game) Run(game, nullptr, false);
 }
 
 void MiniGame::ResetMinigameTutorial(AssetPtr<MiniGame> game) {

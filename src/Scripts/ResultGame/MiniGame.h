@@ -16,7 +16,7 @@ class MiniGameWindow;
 ///
 /// A play's outcome is kept on the asset itself, for the listeners of the events that report it:
 /// `isChallenge`, `FinalScore` and `ChallengeScore` are overwritten by the next launch.
-class MiniGame : public ResultGame, public std::enable_shared_from_this<MiniGame> {
+class MiniGame : public ResultGame {
 public:
     static void Describe(Schema<MiniGame>& schema);
 
@@ -29,8 +29,9 @@ public:
     bool Tutorial() const;
     void SetTutorial(bool shown) const;
 
-    /// Opens the window for that passenger, or for none; a challenge has none.
-    void Run(Ref<Customer> customer, bool challenge) const;
+    /// Opens the game's window for that passenger, or for none; a challenge has none. Static, since the
+    /// events name the game by its shared pointer.
+    static void Run(const AssetPtr<MiniGame>& game, Ref<Customer> customer, bool challenge);
 
     // Cheats.
     static void CheatLaunchMinigame(AssetPtr<MiniGame> game);

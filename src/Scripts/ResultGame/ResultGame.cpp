@@ -26,8 +26,8 @@ void StartGameWithClient::Execute() const {
     if (!gameToStart || !gameToStart->gameTemplate) return;
     const AssetPtr<ResultGame>& game = gameToStart->gameTemplate;
     if (const auto miniGame = std::dynamic_pointer_cast<const MiniGame>(game)) {
-        miniGame->Run(customer, false);
+        MiniGame::Run(miniGame, customer, false);
     } else if (const auto simpleGame = std::dynamic_pointer_cast<const SimpleGame>(game)) {
-        simpleGame->Play(std::make_shared<CustomerSimpleGameDataProvider>(customer));
+        SimpleGame::Play(simpleGame, std::make_shared<CustomerSimpleGameDataProvider>(customer));
     }
 }

@@ -25,11 +25,12 @@ int SimpleGame::GetMaxMoodGain() const {
     return GameParameters::Get().maxMoodGainForSimpleGame;
 }
 
-Ref<SimpleGameRunner> SimpleGame::Play(std::shared_ptr<ISimpleGameDataProvider> provider) const {
-    GameObject& object = GameObject::Create("SG_" + Name());
+Ref<SimpleGameRunner> SimpleGame::Play(const AssetPtr<SimpleGame>& game,
+                                       std::shared_ptr<ISimpleGameDataProvider> provider) {
+    GameObject& object = GameObject::Create("SG_" + game->Name());
     provider->OnStartGame();
     const Ref<SimpleGameRunner> runner = object.AddComponent<SimpleGameRunner>();
-    runner->Execute(shared_from_this(), std::move(provider));
+    runner->Execute(game, std::move(provider));
     return runner;
 }
 

@@ -10,14 +10,16 @@ class ISimpleGameDataProvider;
 class SimpleGameRunner;
 
 /// A short game of gestures, played one after another in place, over a station or wherever its host says.
-class SimpleGame : public ResultGame, public std::enable_shared_from_this<SimpleGame> {
+class SimpleGame : public ResultGame {
 public:
     static void Describe(Schema<SimpleGame>& schema);
 
     int GetMaxMoodGain() const override;
 
-    /// Starts a run on an object of its own, which stays until the level is cleared.
-    Ref<SimpleGameRunner> Play(std::shared_ptr<ISimpleGameDataProvider> provider) const;
+    /// Starts a run on an object of its own, which stays until the level is cleared. Static, since the
+    /// events name the game by its shared pointer.
+    static Ref<SimpleGameRunner> Play(const AssetPtr<SimpleGame>& game,
+                                      std::shared_ptr<ISimpleGameDataProvider> provider);
 
     /// Cheat: finishes every gesture that is open.
     static void FinishSimpleGame();
