@@ -144,7 +144,7 @@ void AddServing(const Ref<Customer>& customer, std::vector<Chore>& chores) {
                         customer->GetCurrentStateType() == typeid(CustomerMoveToState);
     if (!coming && !(customer->RequiresHero() && station->GetOccupant() == customer)) return;
     if (!std::dynamic_pointer_cast<const HeroService>(order.service)) return;
-    // TODO(minigames): a service with a game is played as well as worked for, once services have games.
+    // A service's gesture game is drawn once it pops up (Gestures.cpp).
     if (customer->GetCharacter()->work || WillServe(*customer, *station)) return;
 
     Chore chore{.urgency = serving - Patience(*customer)};

@@ -19,12 +19,17 @@ void Hand::Tick() {
     if (dragLeft == 0) return;
     InputQueue& input = Global<InputQueue>();
     if (--dragLeft == 0) {
-        input.MovePointer(dragTo);
+        input.MovePointer(dragPath.back());
         input.ReleasePointer();
     } else {
-        const float done = static_cast<float>(dragFrames - dragLeft) / static_cast<float>(dragFrames);
-        input.MovePointer(glm::mix(dragFrom, dragTo, done));
+        input.MovePointer(PointAlong(static_cast<float>(dragFrames - dragLeft) / static_cast<float>(dragFrames)));
     }
+}
+
+Vector2 Hand::PointAlong(float done) const {
+    const float at = done * static_cast<float>(dragPath.size() - 1);
+    const auto leg = std::min(static_cast<std::size_t>(at), dragPath.size() - 2);
+    return glm::mix(dragPath[leg], dragPath[leg + 1], at - static_cast<float>(leg));
 }
 
 bool Hand::FloorTakesTaps() {
@@ -73,11 +78,15 @@ void Hand::Tap(Vector2 screen) {
 }
 
 void Hand::Drag(Vector2 from, Vector2 to, int frames) {
+    Trace({from, to}, frames);
+}
+
+void Hand::Trace(std::vector<Vector2> path, int frames) {
+    if (path.size() < 2) return;
     InputQueue& input = Global<InputQueue>();
-    input.MovePointer(from);
+    input.MovePointer(path.front());
     input.PressPointer();
-    dragFrom = from;
-    dragTo = to;
+    dragPath = std::move(path);
     dragFrames = dragLeft = std::max(frames, 1);
     Begin();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "Engine/Input/Input.h"
 #include "Framework/PointerManager/Pointable.h"
@@ -28,14 +29,17 @@ public:
     bool Tap(const Kvo::Pointable& target);
     void Tap(Vector2 screen);
     void Drag(Vector2 from, Vector2 to, int frames);
+    /// Presses at the first point, and goes through the others at an even pace.
+    void Trace(std::vector<Vector2> path, int frames);
     void Press(Key key);
 
 private:
     void Begin() { framesSinceGesture = 0; }
 
     int framesSinceGesture = 1'000'000;
-    Vector2 dragFrom{};
-    Vector2 dragTo{};
+    Vector2 PointAlong(float done) const;
+
+    std::vector<Vector2> dragPath;
     int dragFrames = 0;
     int dragLeft = 0;  // frames until the release
 };

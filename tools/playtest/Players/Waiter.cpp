@@ -1,5 +1,7 @@
 #include "Waiter.h"
 
+#include "Gestures.h"
+
 #include "../Game.h"
 #include "Scripts/Characters/Hero/Hero.h"
 
@@ -30,6 +32,7 @@ bool Waiter::MaySendHeroine() const {
 
 void Waiter::Act() {
     hand.Tick();
+    if (DrawGesture(hand)) return;
     if (!Hand::FloorTakesTaps() || Hand::APopupIsOpen() || !hand.IsFree(gap)) return;
     if (chore) return TapNext();
 

@@ -28,6 +28,10 @@ public:
     bool IsFingerInPositionToDrag() const override;
     Vector3 GetAntPos(float f) const override;
 
+    Vector2 Centre() const { return centerPosition; }
+    float Radius() const { return radius; }
+    int Direction() const { return direction; }
+
 protected:
     void OnDragMove() override;
 

@@ -31,6 +31,10 @@ class SwipeGesture::SwipeGestureAction : public BaseGesture::GestureAction {
 public:
     virtual void InitSwipe(SwipeGesture& gesture, const GestureParameters& parameters);
 
+    Vector2 StartPosition() const { return startPosition; }
+    Vector2 EndPosition() const { return endPosition; }
+    float Z() const { return z; }
+
 protected:
     /// Where the finger is along the path: 0 at the start, 1 at the end, and beyond.
     float FingerFraction() const;
