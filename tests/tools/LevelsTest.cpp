@@ -11,8 +11,8 @@ using testing::Not;
 
 /// The game's content, with a location of its own in place of the game's floors: a bare floor whose
 /// stations are named after their kinds. The Desk helps; the Bar pours tea from a shelf of one cup and a
-/// crate, the Bakery serves buns from an oven that bakes the dough of its cooker, and the Kitchen soup,
-/// from potatoes and leeks in that order.
+/// crate, the Bakery serves buns from an oven that bakes the dough of its cooker, the Kitchen soup, from
+/// potatoes and leeks in that order, and the Gate stamps a pass with a gesture of every kind.
 class LevelsTest : public EngineTest {
 protected:
     LevelsTest() {
@@ -36,6 +36,20 @@ protected:
         Write("Test/Kitchen.yaml", "{ extends: Stations/Kinds/Station, services: [Test/HandSoup] }");
         Write("Test/Cafe.yaml", "{ extends: Stations/Kinds/Station, services: [Test/HandCake] }");
         Write("Test/Absent.yaml", "{ extends: Stations/Kinds/Station, services: [Test/Help] }");
+        Write("Test/Gestures.yaml", R"(
+            type: SimpleGame
+            gesturesParameters:
+              - { gestureType: SingleSwipe }
+              - { gestureType: LoopCircle, repeatCount: 2, startAngle: 90 }
+              - { gestureType: GaugeTouch }
+              - { gestureType: LoopSwipe, repeatCount: 2, swipeDirection: 1 }
+              - { gestureType: GaugeSwipe }
+              - { gestureType: GaugeCircle, startAngle: 90 })");
+        Write("Test/Stamp.yaml", R"(
+            type: Treatment
+            heroTimedAnimation: { clip: People/Clips/Work, duration: 500 }
+            resultGame: { gameTemplate: Test/Gestures })");
+        Write("Test/Gate.yaml", "{ extends: Stations/Kinds/Station, services: [Test/Stamp] }");
         Write("Test/Place.template.yaml", R"(
             template: Stations/Station
             SpriteRenderer: { sprite: Products/Stock/stock1 }
@@ -52,6 +66,7 @@ protected:
             - { name: Bar, template: Test/Place, position: [-2.5, 6], Station: { parameters: Test/Bar } }
             - { name: Bakery, template: Test/Place, position: [1, 6], Station: { parameters: Test/Bakery } }
             - { name: Kitchen, template: Test/Place, position: [4.5, 6], Station: { parameters: Test/Kitchen } }
+            - { name: Gate, template: Test/Place, position: [-6.5, 4], Station: { parameters: Test/Gate } }
             - name: Shelf
               template: Products/Item
               position: [-2, 3.5]
@@ -138,11 +153,12 @@ TEST_F(LevelsTest, PlayersServeEveryKindOfOrder) {
               - { at: 3, hearts: 3, orders: [Bakery] }
               - { at: 5, hearts: 3, orders: [Kitchen, Desk] }
               - { at: 9, hearts: 3, orders: [Bar] }
-              - { at: 12, hearts: 3, orders: [Bakery, Kitchen] })"}});
+              - { at: 12, hearts: 3, orders: [Bakery, Kitchen] }
+              - { at: 14, hearts: 3, orders: [Gate] })"}});
     EXPECT_THAT(CheckContent(), HasSubstr("0 errors, 0 warnings"));
     for (const char* player : {"expert", "casual"}) {
         EXPECT_THAT(PlayLevel("Rush", player),
-                    AllOf(HasSubstr(R"("finished":true,)"), HasSubstr(R"("customers":5,"checkedOut":5,)"),
+                    AllOf(HasSubstr(R"("finished":true,)"), HasSubstr(R"("customers":6,"checkedOut":6,)"),
                           Not(EndsWith("failed"))))
             << player;
     }
