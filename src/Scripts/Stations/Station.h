@@ -66,7 +66,7 @@ public:
     void SanityCheck() override;
 
     AnchorReference customerPoints;
-    AnchorReference simpleGamePoint;  // gestures of a game take its points in turn
+    AnchorReference simpleGamePoint;       // gestures of a game take its points in turn
     Ref<Transform> luggagePoint;           // the parent of luggage that is put down
     std::string customerWaitingAnimation;  // a bool of the passenger's animator
     AssetPtr<StationParameters> parameters;

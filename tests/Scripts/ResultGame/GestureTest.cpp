@@ -22,7 +22,9 @@ struct Middle : ISimpleGameDataProvider {
     void OnNewGesture(int, BaseGesture& gesture) override {
         gesture.PlaceAtScreenPoint(Vector2(Screen::Size()) / 2.f);
     }
-    Ref<BaseGesture> GetTemplate(GestureType type) override { return GameParameters::GetTemplateForGesture(type); }
+    Ref<BaseGesture> GetTemplate(GestureType type) override {
+        return GameParameters::GetTemplateForGesture(type);
+    }
 };
 
 /// One gesture of the game's own popups, drawn with the pointer on the small floor.
@@ -34,7 +36,8 @@ protected:
     Ref<BaseGesture> Show(std::string_view parameters) {
         // A file is loaded once, so each game has one of its own.
         const std::string name = fmt::format("Game{}", ++games);
-        Write(name + ".yaml", fmt::format("{{ type: SimpleGame, gesturesParameters: [{{ {} }}] }}", parameters));
+        Write(name + ".yaml",
+              fmt::format("{{ type: SimpleGame, gesturesParameters: [{{ {} }}] }}", parameters));
         SimpleGame::Play(Resources::Load<SimpleGame>(name), std::make_shared<Middle>());
         Ref<BaseGesture> shown;
         for (const Ref<BaseGesture>& one : FindObjectsOfType<BaseGesture>())
@@ -77,7 +80,8 @@ protected:
         const Vector3 cursor = circle.HandlePosition();
         const float from = std::atan2(cursor.y - circle.Centre().y, cursor.x - circle.Centre().x);
         const auto at = [&](float angle) {
-            return OnScreen(circle.Centre() + Vector2(std::cos(angle), std::sin(angle)) * circle.Radius() * radiusShare);
+            return OnScreen(circle.Centre() +
+                            Vector2(std::cos(angle), std::sin(angle)) * circle.Radius() * radiusShare);
         };
         PressPointer(Cursor());
         const int steps = static_cast<int>(std::abs(degrees) / 5);
@@ -110,7 +114,8 @@ TEST_F(GestureTest, ASwipeGoesOnlyForwardAndCompletesFromItsTolerance) {
 
     Show("gestureType: SingleSwipe");
     Swipe({0.5f}, false);
-    EXPECT_TRUE(PointerManager::Instance()->IsBlockedBy(PointerManager::BaseGesture)) << "the floor takes no drag";
+    EXPECT_TRUE(PointerManager::Instance()->IsBlockedBy(PointerManager::BaseGesture))
+        << "the floor takes no drag";
     for (int i = 1; i <= 6; ++i) MovePointer(glm::mix(Along(0.5f), Along(1.2f), i / 6.f));
     EXPECT_TRUE(Done()) << "at the end, under the finger";
     ReleasePointer();
@@ -185,7 +190,8 @@ TEST_F(GestureTest, APauseHidesTheGestureAndAResumeShowsIt) {
 }
 
 TEST_F(GestureTest, ASwipeCannotBeACircle) {
-    const Ref<BaseGesture> swipe = Kvo::PopupManager::PopWindow(GameParameters::GetTemplateForGesture(GestureType::SingleSwipe), true);
+    const Ref<BaseGesture> swipe =
+        Kvo::PopupManager::PopWindow(GameParameters::GetTemplateForGesture(GestureType::SingleSwipe), true);
     GestureParameters circle;
     circle.gestureType = GestureType::LoopCircle;
     EXPECT_THROW(swipe->InitWithParams(circle), std::out_of_range);

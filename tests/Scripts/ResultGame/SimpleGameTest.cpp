@@ -22,7 +22,9 @@ struct Host : ISimpleGameDataProvider {
         calls.push_back(fmt::format("gesture {}", index));
         gesture.PlaceAtScreenPoint(Vector2(Screen::Size()) / 2.f);
     }
-    Ref<BaseGesture> GetTemplate(GestureType type) override { return GameParameters::GetTemplateForGesture(type); }
+    Ref<BaseGesture> GetTemplate(GestureType type) override {
+        return GameParameters::GetTemplateForGesture(type);
+    }
 
     std::vector<std::string> calls;
 };
@@ -36,14 +38,15 @@ protected:
             heroTimedAnimation: { clip: People/Clips/Work, duration: 500 }
             resultGame: { gameTemplate: Games/Three })");
         Write("Bench.yaml", "{ extends: Wait, services: [Play] }");
-        WriteGame("Three", 4000, "[{ gestureType: SingleSwipe }, { gestureType: GaugeTouch }, { gestureType: LoopCircle }]");
+        WriteGame("Three", 4000,
+                  "[{ gestureType: SingleSwipe }, { gestureType: GaugeTouch }, { gestureType: LoopCircle }]");
         Record({"simpleGameStarted", "simpleGameFinished", "quickAction"});
     }
 
     void WriteGame(std::string_view name, int quickActionTime, std::string_view gestures) {
         Write(fmt::format("Games/{}.yaml", name),
-              fmt::format("{{ type: SimpleGame, quickActionTime: {}, gesturesParameters: {} }}", quickActionTime,
-                          gestures));
+              fmt::format("{{ type: SimpleGame, quickActionTime: {}, gesturesParameters: {} }}",
+                          quickActionTime, gestures));
     }
 
     void OpenFloor() {
@@ -80,7 +83,8 @@ TEST_F(SimpleGameTest, AStationGameShowsItsGesturesInTurnAndAQuickEndEarnsAHeart
     for (int gesture = 0; gesture < 3; ++gesture) {
         const Ref<BaseGesture> shown = Shown();
         ASSERT_TRUE(shown);
-        shownAt.push_back(WorldToScreenPoint(shown->GetTransform().Position(), CameraOf(shown->GetTransform())).x);
+        shownAt.push_back(
+            WorldToScreenPoint(shown->GetTransform().Position(), CameraOf(shown->GetTransform())).x);
         Step(3);
         SimpleGame::FinishSimpleGame();
         Step();

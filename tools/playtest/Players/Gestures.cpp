@@ -37,14 +37,17 @@ void Circle(Hand& hand, const BaseGesture& gesture, const CircleGesture::CircleG
     const float way = circle.Direction() == 1 ? 1.f : -1.f;
     std::vector<Vector2> path;
     for (int frame = 0; frame <= frames; ++frame) {
-        const float angle = from + way * static_cast<float>(frame) * degreesPerFrame * std::numbers::pi_v<float> / 180;
-        path.push_back(OnScreen(gesture, centre + Vector2(std::cos(angle), std::sin(angle)) * circle.Radius(), cursor.z));
+        const float angle =
+            from + way * static_cast<float>(frame) * degreesPerFrame * std::numbers::pi_v<float> / 180;
+        path.push_back(OnScreen(gesture, centre + Vector2(std::cos(angle), std::sin(angle)) * circle.Radius(),
+                                cursor.z));
     }
     hand.Trace(std::move(path), frames);
 }
 
 /// From the cursor to the end, and back and forth as often as the gesture counts, or to rub its gauge full.
-void Swipe(Hand& hand, const BaseGesture& gesture, const SwipeGesture::SwipeGestureAction& swipe, int strokes) {
+void Swipe(Hand& hand, const BaseGesture& gesture, const SwipeGesture::SwipeGestureAction& swipe,
+           int strokes) {
     const Vector2 start = OnScreen(gesture, swipe.StartPosition(), swipe.Z());
     const Vector2 end = OnScreen(gesture, swipe.EndPosition(), swipe.Z());
     const Vector3 cursor = swipe.HandlePosition();

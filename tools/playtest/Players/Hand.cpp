@@ -22,7 +22,8 @@ void Hand::Tick() {
         input.MovePointer(dragPath.back());
         input.ReleasePointer();
     } else {
-        input.MovePointer(PointAlong(static_cast<float>(dragFrames - dragLeft) / static_cast<float>(dragFrames)));
+        input.MovePointer(
+            PointAlong(static_cast<float>(dragFrames - dragLeft) / static_cast<float>(dragFrames)));
     }
 }
 

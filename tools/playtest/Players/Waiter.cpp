@@ -1,8 +1,8 @@
 #include "Waiter.h"
 
-#include "Gestures.h"
-
 #include "../Game.h"
+#include "Gestures.h"
+#include "MiniGames.h"
 #include "Scripts/Characters/Hero/Hero.h"
 
 namespace Playtest {
@@ -32,7 +32,7 @@ bool Waiter::MaySendHeroine() const {
 
 void Waiter::Act() {
     hand.Tick();
-    if (DrawGesture(hand)) return;
+    if (PlayMiniGame(hand) || DrawGesture(hand)) return;
     if (!Hand::FloorTakesTaps() || Hand::APopupIsOpen() || !hand.IsFree(gap)) return;
     if (chore) return TapNext();
 

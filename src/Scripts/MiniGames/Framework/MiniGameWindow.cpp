@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Engine/Core/Time.h"
+#include "Engine/Figures/FigureRenderer.h"
 #include "Engine/Scene/Search.h"
 #include "Framework/Cheats/CheatFunction.h"
-#include "Engine/Figures/FigureRenderer.h"
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/Extensions/CollectionsExtensions.h"
 #include "Framework/Sound/SFXSingletonPlayer.h"
@@ -93,7 +93,8 @@ void MiniGameWindow::OnOpening() {
     timeSpent = 0;
     if (!topBar && GameParameters::Get().minigameTopbar) {
         if (!topBarParent) topBarParent = GetComponent<RectTransform>();
-        topBar = Kvo::UI_Helper::PopUITemplateWithAnchors(*GameParameters::Get().minigameTopbar, *topBarParent);
+        topBar =
+            Kvo::UI_Helper::PopUITemplateWithAnchors(*GameParameters::Get().minigameTopbar, *topBarParent);
         topBar->InitWithTimes(heartsTimes, gameDuration);
         topBar->UpdateWithTimeLeft(timeLeft);
     }
@@ -187,7 +188,8 @@ void MiniGameWindow::OnGameFinished() {
 
 void MiniGameWindow::FinishPlay() {
     stopUpdate = true;
-    owner->FinalScore = static_cast<int>(std::ranges::count_if(heartsTimes, [&](int h) { return h < timeLeft; }));
+    owner->FinalScore =
+        static_cast<int>(std::ranges::count_if(heartsTimes, [&](int h) { return h < timeLeft; }));
     GameEventSystem::Events().miniGameAboutToClose.Invoke(this);
     if (owner->FinalScore <= 0) {
         OnGameFailed();
@@ -257,7 +259,8 @@ Ref<GameObject> MiniGameWindow::CloneCustomer(const Ref<Customer>& customer) {
     return clone;
 }
 
-Ref<GameObject> MiniGameWindow::CloneCustomer(const Ref<Customer>& customer, const TimedAnimation& animation) {
+Ref<GameObject> MiniGameWindow::CloneCustomer(const Ref<Customer>& customer,
+                                              const TimedAnimation& animation) {
     const Ref<GameObject> clone = CloneCustomer(customer);
     if (!clone) return nullptr;
     if (const Ref<Character> character = clone->GetComponent<Character>()) {

@@ -166,7 +166,8 @@ void BaseGesture::UpdateAnts() {
     const auto n = static_cast<float>(ants.size());
     for (std::size_t k = 0; k < ants.size(); ++k) {
         if (const Ref<GameObject>& one = ants[ants.size() - 1 - k])
-            one->GetTransform().SetPosition(gestureAction->GetAntPos((antProgress + static_cast<float>(k)) / n));
+            one->GetTransform().SetPosition(
+                gestureAction->GetAntPos((antProgress + static_cast<float>(k)) / n));
     }
 }
 

@@ -58,7 +58,7 @@ public:
 
     Ref<Image> cursorImage;
     Ref<Image> arrowFill;
-    Ref<Animator> gameplayAnimator;  // takes the float "direction"
+    Ref<Animator> gameplayAnimator;         // takes the float "direction"
     float toleranceCursorDistance = 0.25f;  // world units between the finger and the cursor that it drags
     float toleranceDistance2 = 0;           // the same, squared
 

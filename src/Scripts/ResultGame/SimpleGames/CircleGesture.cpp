@@ -50,7 +50,8 @@ void CircleGesture::CreateGestureAction(const GestureParameters& parameters) {
     SetAction(action);
 }
 
-void CircleGesture::CircleGestureAction::InitCircle(CircleGesture& gesture, const GestureParameters& parameters) {
+void CircleGesture::CircleGestureAction::InitCircle(CircleGesture& gesture,
+                                                    const GestureParameters& parameters) {
     BaseInit(gesture, parameters);
     const Vector3 centre = gesture.GetTransform().Position();
     centerPosition = {centre.x, centre.y};

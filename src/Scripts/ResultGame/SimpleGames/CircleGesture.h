@@ -12,7 +12,8 @@ public:
 
     float toleranceMinRadius = 0.8f;  // the ring of the finger, in radii
     float toleranceMaxRadius = 1.4f;
-    float cursorSpeed = 0.01f;  // the share of its way to the finger's angle that the cursor goes each fixed step
+    float cursorSpeed =
+        0.01f;  // the share of its way to the finger's angle that the cursor goes each fixed step
     float initialGaugeProgressForSwipe = 0.25f;  // where a gauge circle starts
 
 protected:
@@ -53,8 +54,8 @@ private:
     float maxRadius = 0;
     Ref<Image> circleFill;
     float fingerAngle = 0;
-    float cursorAngle = 0;     // radians
-    float localProgress = 0;   // of the loop in hand, in turns
-    bool isGauge = false;      // which progress rule it follows
+    float cursorAngle = 0;    // radians
+    float localProgress = 0;  // of the loop in hand, in turns
+    bool isGauge = false;     // which progress rule it follows
     AnimationProgressType progressType = AnimationProgressType::Global;
 };

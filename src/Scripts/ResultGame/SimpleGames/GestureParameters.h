@@ -25,11 +25,11 @@ struct GestureParameters {
     bool IsTouch() const { return gestureType == GestureType::GaugeTouch; }
 
     GestureType gestureType = GestureType::SingleSwipe;
-    int repeatCount = 1;        // loops, for the loop kinds
-    int circleDirection = 0;    // 1 turns toward greater angles, 0 toward smaller
-    int startAngle = 0;         // degrees, where a circle's cursor starts
-    int swipeDirection = 0;     // quarter turns of the arrow; above 0 it is mirrored too
-    float decreaseSpeed = 0.5f; // progress a second that a gauge loses while left alone
+    int repeatCount = 1;           // loops, for the loop kinds
+    int circleDirection = 0;       // 1 turns toward greater angles, 0 toward smaller
+    int startAngle = 0;            // degrees, where a circle's cursor starts
+    int swipeDirection = 0;        // quarter turns of the arrow; above 0 it is mirrored too
+    float decreaseSpeed = 0.5f;    // progress a second that a gauge loses while left alone
     AnimationCurve increaseCurve;  // maps an input step to a gauge's gain; none: the step itself
     float gameTolerance = 0.8f;    // progress from which it may complete; 0 stands for 0.8
     TimedAnimation heroAnimation;  // the heroine's, while it runs; may have no clip

@@ -25,7 +25,8 @@ Ref<Action> ActionOn(GameObject& cursor) {
     for (const Ref<SwipeGesture::SwipeGestureAction>& other :
          cursor.GetComponents<SwipeGesture::SwipeGestureAction>()) {
         other->SetEnabled(false);
-        if (const SwipeGesture::SwipeGestureAction* one = other.Get(); !action && typeid(*one) == typeid(Action))
+        if (const SwipeGesture::SwipeGestureAction* one = other.Get();
+            !action && typeid(*one) == typeid(Action))
             action = other.As<Action>();
     }
     return action ? action : cursor.AddComponent<Action>();
@@ -115,7 +116,8 @@ void SwipeGesture::SingleSwipeGestureAction::ForceProgress(float delta) {
     Follow();
 }
 
-void SwipeGesture::LoopSwipeGestureAction::InitSwipe(SwipeGesture& gesture, const GestureParameters& parameters) {
+void SwipeGesture::LoopSwipeGestureAction::InitSwipe(SwipeGesture& gesture,
+                                                     const GestureParameters& parameters) {
     SwipeGestureAction::InitSwipe(gesture, parameters);
     if (gesture.arrow) gesture.arrow->sprite = gesture.loopSwipeArrow;
     localProgress = 0;
@@ -158,7 +160,8 @@ void SwipeGesture::LoopSwipeGestureAction::Move(float fraction) {
     if (localProgress != last)
         SetProgress(Progress() + std::abs(last - localProgress) / static_cast<float>(owner->WantedCount()));
     SetHandlePosition(PointAt(localProgress));
-    if (arrowFill && owner->CountToGo() == 1) arrowFill->SetFillAmount(forward ? localProgress : 1 - localProgress);
+    if (arrowFill && owner->CountToGo() == 1)
+        arrowFill->SetFillAmount(forward ? localProgress : 1 - localProgress);
 }
 
 float SwipeGesture::LoopSwipeGestureAction::AnimProgress() const {
@@ -171,7 +174,8 @@ void SwipeGesture::LoopSwipeGestureAction::ForceProgress(float delta) {
     LoopSwipeGestureAction::Move(localProgress + (forward ? step : -step));
 }
 
-void SwipeGesture::GaugeSwipeGestureAction::InitSwipe(SwipeGesture& gesture, const GestureParameters& parameters) {
+void SwipeGesture::GaugeSwipeGestureAction::InitSwipe(SwipeGesture& gesture,
+                                                      const GestureParameters& parameters) {
     LoopSwipeGestureAction::InitSwipe(gesture, parameters);
     owner->SetWantedCount(1);
     owner->SetCountToGo(1);
@@ -200,7 +204,8 @@ Vector3 SwipeGesture::GaugeSwipeGestureAction::GetAntPos(float f) const {
     return PointAt3(odd ? f : 1 - f);
 }
 
-void SwipeGesture::GaugeTouchGestureAction::InitSwipe(SwipeGesture& gesture, const GestureParameters& parameters) {
+void SwipeGesture::GaugeTouchGestureAction::InitSwipe(SwipeGesture& gesture,
+                                                      const GestureParameters& parameters) {
     SwipeGestureAction::InitSwipe(gesture, parameters);
     decreaseSpeed = parameters.decreaseSpeed;
     const Vector3 centre = gesture.GetTransform().Position();
