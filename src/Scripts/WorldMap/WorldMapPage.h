@@ -14,5 +14,11 @@ public:
     /// The catalogue's location of that name, if it has one with levels.
     AssetPtr<Location> FindLocation() const;
 
+    /// Drops the legs of the route that lead past the last of so many days.
+    void EndRouteAt(int dayCount);
+
     std::string locationName;
+
+private:
+    Ref<Transform> route;  // a leg to each day from the one before, in order
 };

@@ -84,6 +84,7 @@ void WorldMap_UI::LayOutPages() {
         if (!locationsGiven) locations.push_back(location);
         const std::vector<Transform*> days(pageNode->Children().begin(), pageNode->Children().end());
         int level = 0;
+        int kept = 0;
         for (Transform* dayNode : days) {
             const auto day = dayNode->GetGameObject().GetComponent<WorldMapDayButton_UI>();
             if (!day) continue;
@@ -97,7 +98,9 @@ void WorldMap_UI::LayOutPages() {
             day->SetBalancing(balancing);
             if (!day->MustBeCompleted()) day->SetMustBeCompleted(previous);
             previous = day;
+            ++kept;
         }
+        page->EndRouteAt(kept);
     }
 }
 

@@ -49,8 +49,8 @@ private:
     Routine Init() override;
     void LateUpdate() override;
 
-    /// Gives each page its location and levels, drops the pages and days that have none, and chains each
-    /// day to the one before it unless the scene says otherwise.
+    /// Gives each page its location and levels, drops the pages and days that have none, ends each route
+    /// at its last day, and chains each day to the one before it unless the scene says otherwise.
     void LayOutPages();
     void ShowTitleOf(int page);
     Routine FadeTitleTo(std::string title);

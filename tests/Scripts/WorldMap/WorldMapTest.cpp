@@ -81,6 +81,7 @@ TEST_F(WorldMapTest, AFirstWinRevealsItsStarsAndUnlocksTheNextDayOnlyOnce) {
     Boot();
     EXPECT_EQ(Get<RectTransform>("Content").ChildCount(), 1);
     EXPECT_FALSE(FindObject("Day04", Inactive::Include));
+    EXPECT_EQ(Get<RectTransform>("A/Route").ChildCount(), 2);  // no further than the last day
     EXPECT_EQ(Get<WorldMapDayButton_UI>("Day02").MustBeCompleted().Get(),
               &Get<WorldMapDayButton_UI>("Day01"));
     EXPECT_EQ(LitStars("Day01"), 0);
