@@ -39,7 +39,11 @@ void WorldMap_UI::Describe(Schema<WorldMap_UI>& schema) {
         .Field("scrollSnap", &WorldMap_UI::scrollSnap)
         .Field("wantedPage", &WorldMap_UI::wantedPage)
         .Field("CrossPromotionShown", &WorldMap_UI::CrossPromotionShown)
-        .Method("GotoMainMenu", &WorldMap_UI::GotoMainMenu);
+        .Field("previousPageArrow", &WorldMap_UI::previousPageArrow)
+        .Field("nextPageArrow", &WorldMap_UI::nextPageArrow)
+        .Method("GotoMainMenu", &WorldMap_UI::GotoMainMenu)
+        .Method("ShowPreviousPage", &WorldMap_UI::ShowPreviousPage)
+        .Method("ShowNextPage", &WorldMap_UI::ShowNextPage);
 }
 
 AssetPtr<LevelBalancing> WorldMap_UI::lastSelectedlevel() {
@@ -135,10 +139,24 @@ void WorldMap_UI::GotoMainMenu() {
     if (!CrossPromotionShown && mainMenu) LevelsManifest::GotoLocation(mainMenu);
 }
 
+void WorldMap_UI::ShowPreviousPage() {
+    if (scrollSnap) scrollSnap->PreviousPage();
+}
+
+void WorldMap_UI::ShowNextPage() {
+    if (scrollSnap) scrollSnap->NextPage();
+}
+
 void WorldMap_UI::LateUpdate() {
     if (!scrollSnap || scrollSnap->PageCount() == 0) return;  // a catalogue with no floor on the map
     const int page = scrollSnap->CurrentPage();
+    ShowArrowsFor(page);
     if (page != displayedPage) ShowTitleOf(page);
+}
+
+void WorldMap_UI::ShowArrowsFor(int page) {
+    if (previousPageArrow) previousPageArrow->SetActive(page > 0);
+    if (nextPageArrow) nextPageArrow->SetActive(page < scrollSnap->PageCount() - 1);
 }
 
 void WorldMap_UI::ShowTitleOf(int page) {

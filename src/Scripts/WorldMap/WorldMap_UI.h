@@ -11,9 +11,9 @@
 class WorldMapDayButton_UI;
 class WorldMapPage;
 
-/// The world map: a page for each location of the story, a title that follows the page in view, and
-/// the last chosen level, which the map opens on. The pages are laid out from the catalogue when the map
-/// wakes, so a location that is not in it yet takes no room.
+/// The world map: a page for each location of the story, a title that follows the page in view, arrows
+/// that turn one page either way, and the last chosen level, which the map opens on. The pages are laid
+/// out from the catalogue when the map wakes, so a location that is not in it yet takes no room.
 class WorldMap_UI : public Kvo::Singleton<WorldMap_UI> {
 public:
     static void Describe(Schema<WorldMap_UI>& schema);
@@ -28,6 +28,9 @@ public:
     /// Scrolls there, waits for it to settle and a moment more, then runs `onFinished`.
     Routine GotoPage(int page, std::function<void()> onFinished);
     void GotoMainMenu();
+    /// For the arrows: a page on from the one that it is on, or on its way to.
+    void ShowPreviousPage();
+    void ShowNextPage();
 
     /// The first button of that level on the open map, if any.
     static Ref<WorldMapDayButton_UI> GetButtonForLevel(const AssetPtr<LevelBalancing>& level);
@@ -53,6 +56,8 @@ private:
     /// at its last day, and chains each day to the one before it unless the scene says otherwise.
     void LayOutPages();
     void ShowTitleOf(int page);
+    /// Each arrow shows only while there is a page on its side.
+    void ShowArrowsFor(int page);
     Routine FadeTitleTo(std::string title);
 
     Ref<Text> titleText;
@@ -62,6 +67,8 @@ private:
     Ref<Pager> scrollSnap;
     int wantedPage = 0;
     int displayedPage = -1;
+    Ref<GameObject> previousPageArrow;
+    Ref<GameObject> nextPageArrow;
 
     RoutineHandle titleFade;
 };

@@ -25,12 +25,29 @@ protected:
         Write("A1.yaml", "{ type: LevelBalancing, showShop: false, serviceDuration: 2000, levelNumber: 1 }");
         Write("A2.yaml", "{ extends: A1, levelNumber: 2 }");
         Write("A3.yaml", "{ extends: A1, levelNumber: 3 }");
-        Write("Map.scene.yaml", R"(
+        WriteMap(
+            "[{ name: Gone, template: Locations/WorldMap/Page, WorldMapPage: { locationName: Nowhere } }, " +
+            Page("A") + "]");
+        Kvo::PlayerData::SaveInt(GameStart::PLAYED_INTRO_KEY, 1);
+        Record({"firstResultPlayed", "unlockedPlayed"});
+    }
+
+    static std::string Page(std::string_view location) {
+        return fmt::format(
+            "{{ name: {0}, template: Locations/WorldMap/Page, WorldMapPage: {{ locationName: {0} }} }}",
+            location);
+    }
+
+    /// The map with those pages, given as a list, and its two page arrows.
+    void WriteMap(std::string_view pages) {
+        std::string scene = R"(
             - name: MainCanvas
               template: Interface/MainCanvas
-              WorldMap_UI: { titleText: ./Title, scrollSnap: ./Pages }
+              WorldMap_UI: { titleText: ./Title, scrollSnap: ./Pages, previousPageArrow: ./Previous, nextPageArrow: ./Next }
               children:
                 - { name: Title, template: Interface/Heading }
+                - { name: Previous }
+                - { name: Next }
                 - name: Pages
                   rect: { size: [1680, 960] }
                   Image: { color: clear }
@@ -40,9 +57,7 @@ protected:
                       rect: { anchor: [0, 0.5], pivot: [0, 0.5] }
                       HorizontalLayout:
                       ContentSizeFitter: { fitWidth: true, fitHeight: true }
-                      children:
-                        - { name: Gone, template: Locations/WorldMap/Page, WorldMapPage: { locationName: Nowhere } }
-                        - { name: A, template: Locations/WorldMap/Page, WorldMapPage: { locationName: A } }
+                      children: PAGES
             - name: Figure
               WorldMapCharacterVisibility: { balancing: A1, unlockedObject: ./Waving, animator: . }
               Animator:
@@ -50,9 +65,9 @@ protected:
                   type: AnimatorController
                   parameters: { unlocked: trigger, unlock: trigger }
                   states: { Away: { to: { Here: unlocked or unlock } }, Here: { tracks: { Here:active: true } } }
-              children: [{ name: Waving, active: false }, { name: Here, active: false }])");
-        Kvo::PlayerData::SaveInt(GameStart::PLAYED_INTRO_KEY, 1);
-        Record({"firstResultPlayed", "unlockedPlayed"});
+              children: [{ name: Waving, active: false }, { name: Here, active: false }])";
+        scene.replace(scene.find("PAGES"), 5, pages);
+        Write("Map.scene.yaml", scene);
     }
 
     static void Save(std::string_view level, Result result) {
@@ -187,6 +202,28 @@ TEST_F(WorldMapTest, TheWinCheatSavesAShownWinAndUnlocksTheNextDay) {
     WorldMap_UI::UnlockAllLevelsWith3Stars();
     EXPECT_EQ(LitStars("Day03"), 3);
     EXPECT_EQ(ScoreSystem::GetTotalStars(), 9);
+}
+
+TEST_F(WorldMapTest, TheMapOpensOnThePageOfTheLastLevelAndItsArrowsTurnAPageAtATime) {
+    Write("B.yaml", "{ type: Location, commonScenes: Common, levels: [B1] }");
+    WriteMap("[" + Page("A") + ", " + Page("B") + "]");
+    WorldMap_UI::SetLastSelectedLevel(Level("B1"));
+    Boot();
+    const Pager& pages = Get<Pager>("Pages");
+    EXPECT_EQ(pages.CurrentPage(), 1);
+    EXPECT_EQ(Get<RectTransform>("B/Route").ChildCount(), 0);
+    EXPECT_TRUE(Shown("Previous"));
+    EXPECT_FALSE(Shown("Next"));
+
+    WorldMap_UI::Instance()->ShowPreviousPage();
+    WorldMap_UI::Instance()->ShowPreviousPage();  // there is none before the first
+    StepSeconds(1);
+    EXPECT_EQ(pages.CurrentPage(), 0);
+    EXPECT_FALSE(Shown("Previous"));
+    EXPECT_TRUE(Shown("Next"));
+    WorldMap_UI::Instance()->ShowNextPage();
+    StepSeconds(1);
+    EXPECT_EQ(pages.CurrentPage(), 1);
 }
 
 TEST_F(WorldMapTest, TheLastLevelIsKeptForTheWholeGameByName) {
