@@ -1,5 +1,6 @@
 #include "Scripts/WorldMap/WorldMapPage.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Scripts/Levels/LevelsManifest.h"
