@@ -148,10 +148,11 @@ void WorldMap_UI::ShowNextPage() {
 }
 
 void WorldMap_UI::LateUpdate() {
-    if (!scrollSnap || scrollSnap->PageCount() == 0) return;  // a catalogue with no floor on the map
+    if (!scrollSnap) return;
     const int page = scrollSnap->CurrentPage();
     ShowArrowsFor(page);
-    if (page != displayedPage) ShowTitleOf(page);
+    // A catalogue with no floor on the map leaves the title alone.
+    if (scrollSnap->PageCount() > 0 && page != displayedPage) ShowTitleOf(page);
 }
 
 void WorldMap_UI::ShowArrowsFor(int page) {
