@@ -191,6 +191,29 @@ void AddCheckout(std::vector<Chore>& chores) {
     chores.push_back({.taps = {Tapping(checkout)}, .urgency = checkingOut});
 }
 
+bool Refills(const SelfCookingItemButton& machine, const Ref<ItemButton>& button) {
+    return machine.ResultIsRestock() &&
+           std::ranges::any_of(machine.cookingToRestockItems, [&](const CookingToRestock& process) {
+               return process.restock.ContainsItem(button);
+           });
+}
+
+/// A batch for a machine that cooks a restock: picked up once it is ready, left alone while it cooks, and
+/// else its raw item fetched from the cooker.
+std::vector<Target> BatchFor(const Ref<SelfCookingItemButton>& machine) {
+    if (WillWorkOn(*machine)) return {};
+    if (machine->IsReady()) return {Tapping(machine)};
+    if (!machine->CanCook()) return {};
+    for (const CookingToRestock& process : machine->cookingToRestockItems) {
+        for (const Ref<CookerButton>& cooker : FindObjectsOfType<CookerButton>()) {
+            if (IsInPlay(cooker) && cooker->cookingItem.product == process.cookingItem.product &&
+                cooker->IsAvailable() && !WillWorkOn(*cooker))
+                return {Tapping(cooker)};
+        }
+    }
+    return {};
+}
+
 void AddRestocks(std::vector<Chore>& chores) {
     for (const Ref<RestockButton>& crate : FindObjectsOfType<RestockButton>()) {
         if (!IsInPlay(crate) || WillWorkOn(*crate)) continue;
@@ -199,14 +222,35 @@ void AddRestocks(std::vector<Chore>& chores) {
         });
         if (soldOut) chores.push_back({.taps = {Tapping(crate)}, .urgency = restocking});
     }
+    for (const Ref<SelfCookingItemButton>& machine : FindObjectsOfType<SelfCookingItemButton>()) {
+        if (!IsInPlay(machine) || !machine->ResultIsRestock()) continue;
+        const bool soldOut =
+            std::ranges::any_of(FindObjectsOfType<ItemButton>(), [&](const Ref<ItemButton>& item) {
+                return IsInPlay(item) && item->hasStock && item->PredictedQuantity() <= 0 &&
+                       Refills(*machine, item);
+            });
+        if (std::vector<Target> taps = soldOut ? BatchFor(machine) : std::vector<Target>{}; !taps.empty())
+            chores.push_back({.taps = std::move(taps), .urgency = restocking});
+    }
 }
 
 std::vector<Target> WithStock(const Ref<ItemButton>& button, bool& ready) {
-    if (button->WillBeAvailable()) return {Tapping(button)};
+    // The stock that is on its way counts for the heroine, but an ingredient's tap is heard only once it
+    // has landed.
+    if (button->WillBeAvailable()) {
+        if (IsA<IngredientButton>(*button) && !button->IsAvailable()) {
+            ready = false;
+            return {};
+        }
+        return {Tapping(button)};
+    }
     ready = false;
     for (const Ref<RestockButton>& crate : FindObjectsOfType<RestockButton>()) {
         if (IsInPlay(crate) && crate->restock.ContainsItem(button) && !WillWorkOn(*crate))
             return {Tapping(crate)};
+    }
+    for (const Ref<SelfCookingItemButton>& machine : FindObjectsOfType<SelfCookingItemButton>()) {
+        if (IsInPlay(machine) && Refills(*machine, button)) return BatchFor(machine);
     }
     return {};
 }
@@ -250,7 +294,12 @@ std::vector<Target> ToCook(const AssetPtr<Product>& product) {
                 !WillWorkOn(*cooker))
                 return {Tapping(cooker)};
         }
-        if (const CompoundRecipe* recipe = RecipeFor(raw, true)) return Ingredients(*recipe, ignored);
+        // A machine takes one dish at a time: while she is yet to finish one for it, another would be her
+        // mistake.
+        if (const CompoundRecipe* recipe = RecipeFor(raw, true)) {
+            if (WillWorkOn(*recipe->GetLastStep().button)) return {};
+            return Ingredients(*recipe, ignored);
+        }
     }
     return {};
 }
