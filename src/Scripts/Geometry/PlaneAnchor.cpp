@@ -9,6 +9,8 @@ void PlaneAnchor::Describe(Schema<PlaneAnchor>& schema) {
 }
 
 void PlaneAnchor::Apply(const PlaneProj& planeProj) {
+    // Its points were projected where the object woke, and whoever made it may have moved it since.
+    if (const Ref<Anchor> anchor = OffsetAnchor.GetAnchor()) anchor->InitAnchorPoints();
     const float z = planeProj.Z(OffsetAnchor.ScreenPosition().y);
     if (const auto sprite = GetComponent<SpriteRenderer>())
         sprite->SetSortingOrder(planeProj.GetSortingOrder(z));

@@ -58,7 +58,9 @@ void ConveyorEntry::SpawnLuggage(const Luggage& luggage) {
     if (currentLuggageState != LuggageState::None) return;
     if (!belt) return Log::Error("ConveyorEntry {} has no belt to go to", Name());
     const Ref<ConveyorPoint> start = FirstPathPoint();
+    if (!start) return Log::Error("ConveyorEntry {} has no way to the belt", Name());
     currentLuggage = luggage.InstantiateForConveyor(&belt->GetTransform());
+    if (!currentLuggage) return Log::Error("Luggage {} has no model for the belt", luggage.Name());
     currentLuggage->GetTransform().SetPosition(start->Position());
     currentLuggage->GetTransform().SetLocalRotation(start->Rotation());
     currentDelay = delay;

@@ -25,7 +25,7 @@ Ref<GameObject> Luggage::InstantiateForGameIn3D(Ref<Transform> parent) const {
 }
 
 Ref<MovingLuggage> Luggage::InstantiateForConveyor(Ref<Transform> parent) const {
-    return Instantiate(*templateConveyor, parent);
+    return templateConveyor ? Instantiate(*templateConveyor, parent) : nullptr;
 }
 
 Ref<GameObject> Luggage::InstantiateForMiniGame(Ref<Transform> parent, std::string_view miniGameName) const {

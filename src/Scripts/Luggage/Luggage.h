@@ -25,6 +25,7 @@ public:
 
     /// None without a model.
     Ref<GameObject> InstantiateForGameIn3D(Ref<Transform> parent) const;
+    /// None without a model.
     Ref<MovingLuggage> InstantiateForConveyor(Ref<Transform> parent) const;
 
     /// The model of the first representation for the game of that name. Without one, it tells the

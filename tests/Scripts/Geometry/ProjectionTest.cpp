@@ -60,6 +60,23 @@ TEST_F(ProjectionTest, WhatIsLowerIsNearerAndDrawnLater) {
         EXPECT_EQ(Get<SpriteRenderer>(name).SortingOrder(), order) << name;
 }
 
+// A copy is made where its template stands, and only then put in its place.
+TEST_F(ProjectionTest, ACopyMovedAsItIsMadeIsSortedFromWhereItWasPut) {
+    LoadFloor("");
+    Write("Lamp.template.yaml", R"(
+        SpriteRenderer:
+        PlaneAnchor: { OffsetAnchor: [0, -6] }
+        children: [{ name: Bulb, position: [0, 2], SpriteRenderer: , PlaneAnchor: { OffsetAnchor: [0, -8] } }])");
+    const Ref<PlaneAnchor> lamp = Instantiate(*Resources::LoadTemplate("Lamp")->GetComponent<PlaneAnchor>());
+    lamp->GetTransform().SetPosition({1, 9, 0});
+    Step();
+
+    for (const Ref<PlaneAnchor>& part : lamp->GetGameObject().GetComponentsInChildren<PlaneAnchor>()) {
+        EXPECT_NEAR(part->GetTransform().Position().z, -2.75f, 1e-4) << part->Name();
+        EXPECT_EQ(part->GetSpriteRenderer()->SortingOrder(), 27) << part->Name();
+    }
+}
+
 TEST_F(ProjectionTest, PlacesTheSpritesOfLaterLevelsWhetherTheFirstHadAnyOrNot) {
     LoadFloor("");
     PlaneProj::Instance()->SetAllPositions();

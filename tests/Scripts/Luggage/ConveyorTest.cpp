@@ -90,6 +90,16 @@ TEST_F(ConveyorTest, AWeighedBagWaitsASecondOfFrameTimeThenRidesTheWayAndTheBelt
     EXPECT_EQ(OnBelt(), 0);
 }
 
+TEST_F(ConveyorTest, LuggageWithoutAModelForTheBeltIsToldOfAndLeavesTheWayFree) {
+    Write("Unfinished.yaml", "type: Luggage");
+    Entry().SpawnLuggage(*Resources::Load<Luggage>("Unfinished"));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("Unfinished has no model for the belt")));
+    EXPECT_EQ(Entry().GetLuggageState(), State::None);
+    Weigh();
+    EXPECT_EQ(Entry().GetLuggageState(), State::Spawned);
+}
+
 TEST_F(ConveyorTest, BeltLuggageTooNearOnEitherSideHoldsTheWeighedBag) {
     struct Case {
         float x;
