@@ -145,6 +145,57 @@ TEST_F(LevelsTest, ContentFindsATimetableOutOfOrder) {
                       EndsWith("failed")));
 }
 
+/// A belt, a service that takes luggage, or a passenger who is given some makes every passenger's luggage
+/// someone's to decide, and only once: weighing decides it, and so may the level, at its side or beneath it.
+TEST_F(LevelsTest, ContentFindsLuggageThatIsNotDecidedOnce) {
+    Write("Test/Tote.yaml", "{ type: LuggageConstraint }");
+    Write("Test/Bags.yaml", "{ type: LuggageConstraint }");
+    Write("Test/Light.yaml", "{ type: LuggageConstraint, priority: -1 }");
+    Write("Test/Weigh.yaml", R"({ type: Treatment, requiredConstraint: Test/Tote,
+                                 heroTimedAnimation: { clip: People/Clips/Work, duration: 500 } })");
+    Write("Test/Drop.yaml", R"({ type: TreatmentWithLuggage,
+                                heroTimedAnimation: { clip: People/Clips/Work, duration: 500 } })");
+    Write("Test/Scale.yaml", "{ extends: Stations/Kinds/Station, services: [Test/Weigh, Test/Drop] }");
+    const std::string scale =
+        "- { name: Scale, template: Test/Place, position: [7, 6], Station: { parameters: Test/Scale } }\n";
+    const auto timetable = [](std::string_view fields) {
+        return fmt::format("- LevelCustomerList: {{ {} }}", fields);
+    };
+    WriteLevels({
+        {"Unpacked", "- LuggageConveyor:\n" + timetable("customerList: [{ at: 1, orders: [Desk] }]")},
+        {"Unweighed", scale + timetable("customerList: [{ at: 1, orders: [Scale/Drop] }]")},
+        {"Mixed", scale + timetable("customerList: [{ at: 1, orders: [Scale] }, { at: 2, orders: [Desk] }]")},
+        {"Overpacked",
+         scale + timetable("balancingConstraint: Test/Bags, customerList: [{ at: 1, orders: [Scale] }]")},
+        {"Ranked",
+         scale + timetable("balancingConstraint: Test/Light, customerList: [{ at: 1, orders: [Scale] }]")},
+    });
+    EXPECT_THAT(CheckContent(),
+                AllOf(HasSubstr("Unpacked: nothing decides the luggage of the passenger at 1000 ms"),
+                      HasSubstr("Unweighed: nothing decides the luggage of the passenger at 1000 ms"),
+                      HasSubstr("Mixed: nothing decides the luggage of the passenger at 2000 ms"),
+                      Not(HasSubstr("Mixed: nothing decides the luggage of the passenger at 1000 ms")),
+                      HasSubstr("Overpacked: Bags and Tote decide the luggage of the passenger at 1000 ms"),
+                      Not(HasSubstr("Ranked:")), EndsWith("failed")));
+}
+
+/// A cooker that keeps no stock is ready when it holds one, which its maximum must allow.
+TEST_F(LevelsTest, ContentFindsACookerThatCanNeverBeReady) {
+    WriteLevels({});
+    Write("Test/Cookers.scene.yaml", R"(
+        - { name: Plain, template: Products/Item, CookerButton: { cookingItem: Test/Dough } }
+        - { name: Ready, template: Products/Cooker, CookerButton: { cookingItem: Test/Dough } }
+        - { name: Stocked, template: Products/Item, CookerButton: { cookingItem: Test/Dough, hasStock: true, initialQuantity: 2, maxQuantity: 2 } }
+        - name: Machine
+          template: Products/SelfCooker
+          SelfCookingItemButton: { maxQuantity: 0, cookingToLootItems: [{ cookingItem: Test/Dough, loot: Test/Bun }] })");
+    EXPECT_THAT(
+        CheckContent(),
+        AllOf(HasSubstr("Test/Cookers: /Plain keeps no stock, so it needs a maxQuantity of at least 1"),
+              HasSubstr("Test/Cookers: /Machine keeps no stock, so it needs a maxQuantity of at least 1"),
+              Not(HasSubstr("Ready keeps")), Not(HasSubstr("Stocked keeps")), EndsWith("failed")));
+}
+
 TEST_F(LevelsTest, PlayersServeEveryKindOfOrder) {
     WriteLevels({{"Rush", R"(
         - LevelCustomerList:

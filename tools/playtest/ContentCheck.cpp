@@ -21,14 +21,14 @@ int ForEachFile(std::string_view extension, Load load) {
 }
 
 void CheckTemplate(const std::string& path) {
-    if (const Ref<GameObject> root = Resources::LoadTemplate(path)) CheckDesignOfTemplate(*root);
+    if (const Ref<GameObject> root = Resources::LoadTemplate(path)) CheckDesignOfTemplate(path, *root);
 }
 
 void CheckScene(const std::string& path) {
     const std::optional<DataNode> blueprint = ReadSceneBlueprint(path);
     if (!blueprint) return;
     const std::vector<Ref<GameObject>> roots = Assembly::BuildScene(*blueprint, Global<World>().Templates());
-    CheckDesignOfScene(roots);
+    CheckDesignOfScene(path, roots);
     for (const Ref<GameObject>& root : roots) DestroyImmediate(root);
     Global<World>().FinishFrame();
 }

@@ -6,6 +6,8 @@
 #include "Engine/Scene/Scene.h"
 #include "Framework/Core/KvoMono.h"
 #include "Scripts/Levels/LevelsManifest.h"
+#include "Scripts/Products/CookerButton.h"
+#include "Scripts/Products/SelfCookingItemButton.h"
 
 namespace Playtest {
 using namespace Engine;
@@ -28,6 +30,25 @@ void RunSanityChecks(GameObject& root) {
         Guarded(*component, [&] { component->SanityCheck(); });
 }
 
+/// A cooker or a machine that keeps no stock is made ready by setting its quantity to one, which its
+/// maximum clamps: with a maximum of none it is never ready, and the heroine walks to it for nothing.
+/// One that keeps stock is its own sanity check's to judge.
+void CheckCookersCanHoldOne(std::string_view file, GameObject& root) {
+    const auto check = [&](const ItemButton& button) {
+        if (!button.hasStock && button.maxQuantity < 1)
+            Log::Error("{}: {} keeps no stock, so it needs a maxQuantity of at least 1", file,
+                       button.GetGameObject().Path());
+    };
+    for (const auto& cooker : root.GetComponentsInChildren<CookerButton>(Inactive::Include)) check(*cooker);
+    for (const auto& machine : root.GetComponentsInChildren<SelfCookingItemButton>(Inactive::Include))
+        check(*machine);
+}
+
+void CheckObjects(std::string_view file, GameObject& root) {
+    RunSanityChecks(root);
+    CheckCookersCanHoldOne(file, root);
+}
+
 }  // namespace
 
 void CheckDesignOfAssets() {
@@ -35,15 +56,15 @@ void CheckDesignOfAssets() {
     if (LevelsManifest::HasAsset()) LevelsManifest::SanityCheck();
 }
 
-void CheckDesignOfTemplate(GameObject& root) {
+void CheckDesignOfTemplate(std::string_view file, GameObject& root) {
     CheckClipTargets(root);
-    for (Transform* child : root.GetTransform().Children()) RunSanityChecks(child->GetGameObject());
+    for (Transform* child : root.GetTransform().Children()) CheckObjects(file, child->GetGameObject());
 }
 
-void CheckDesignOfScene(const std::vector<Ref<GameObject>>& roots) {
+void CheckDesignOfScene(std::string_view file, const std::vector<Ref<GameObject>>& roots) {
     for (const Ref<GameObject>& root : roots) {
         CheckClipTargets(*root);
-        RunSanityChecks(*root);
+        CheckObjects(file, *root);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "Engine/Scene/GameObject.h"
@@ -13,7 +14,7 @@ void CheckDesignOfAssets();
 
 /// These run for each file. The objects have their fields, but never wake. The root of a template is there to
 /// be completed, so its sanity is checked only where it is used.
-void CheckDesignOfScene(const std::vector<Engine::Ref<Engine::GameObject>>& roots);
-void CheckDesignOfTemplate(Engine::GameObject& root);
+void CheckDesignOfScene(std::string_view file, const std::vector<Engine::Ref<Engine::GameObject>>& roots);
+void CheckDesignOfTemplate(std::string_view file, Engine::GameObject& root);
 
 }  // namespace Playtest

@@ -11,6 +11,9 @@
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/Geometry/PlaneProj.h"
 #include "Scripts/Levels/LevelBalancing.h"
+#include "Scripts/Luggage/ConveyorEntry.h"
+#include "Scripts/Luggage/LuggageConveyor.h"
+#include "Scripts/Stations/Service.h"
 #include "Scripts/Stations/WaitingRoom.h"
 
 namespace Playtest {
@@ -62,8 +65,23 @@ void CheckPointsAreReachable(const LevelBalancing& level) {
     }
 }
 
-/// Each passenger's luggage is left to one constraint: two of the same priority would both decide it, and
-/// on a floor that takes luggage, a passenger that none decides for brings none.
+/// Whether passengers of this level carry luggage. The floor says so by a belt to take it, a service that
+/// takes it, or a constraint that decides it for some passenger; a floor without any of these, like the
+/// cabin's, has none to carry, and its passengers need nothing to decide for them.
+bool TakesLuggage(const LevelBalancing& level, const auto& deciding) {
+    if (FindObjectOfType<LuggageConveyor>() || FindObjectOfType<ConveyorEntry>()) return true;
+    return std::ranges::any_of(*level.customerOrderList(), [&](const CustomerParameters& customer) {
+        const auto takes = [](const CustomerParameters::Order& order) {
+            return order.service && IsA<TreatmentWithLuggage>(*order.service);
+        };
+        return !customer.IsPersistant() &&
+               (std::ranges::any_of(customer.orderList, takes) || !deciding(customer).empty());
+    });
+}
+
+/// On a floor that takes luggage, each passenger's luggage is left to exactly one constraint of the top
+/// priority: a passenger that none decides for brings none, and a second one would decide again, which
+/// the game refuses. Every kind of constraint decides luggage. A persistent passenger is given none.
 void CheckLuggageIsDecided(const LevelBalancing& level) {
     const auto* timetable = level.customerOrderList();
     if (!timetable) return;
@@ -72,9 +90,7 @@ void CheckLuggageIsDecided(const LevelBalancing& level) {
     const auto deciding = [&](const CustomerParameters& customer) {
         return customer.DecidingConstraints(ofLocation, level.GetBalancingConstraints());
     };
-    const bool takesLuggage = std::ranges::any_of(*timetable, [&](const CustomerParameters& customer) {
-        return !customer.IsPersistant() && !deciding(customer).empty();
-    });
+    if (!TakesLuggage(level, deciding)) return;
     for (const CustomerParameters& customer : *timetable) {
         if (customer.IsPersistant()) continue;
         const auto constraints = deciding(customer);
@@ -83,7 +99,7 @@ void CheckLuggageIsDecided(const LevelBalancing& level) {
             for (const auto& constraint : constraints) names.push_back(constraint->Name());
             Log::Error("{}: {} decide the luggage of the passenger at {} ms, where one must", level.Name(),
                        fmt::join(names, " and "), customer.time);
-        } else if (constraints.empty() && takesLuggage) {
+        } else if (constraints.empty()) {
             Log::Error("{}: nothing decides the luggage of the passenger at {} ms", level.Name(),
                        customer.time);
         }
