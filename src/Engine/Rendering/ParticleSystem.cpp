@@ -36,6 +36,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
     schema.Inherit<Renderer>()
         .Field("playOnEnable", &ParticleSystem::playOnEnable)
         .Field("loop", &ParticleSystem::loop)
+        .Field("destroyWhenDone", &ParticleSystem::destroyWhenDone)
         .Field("unscaledTime", &ParticleSystem::unscaledTime)
         .Field("duration", &ParticleSystem::duration)
         .Field("rateOverTime", &ParticleSystem::rateOverTime)
@@ -64,6 +65,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
 void ParticleSystem::Play() {
     if (playing) return;
     playing = true;
+    spent = false;
     runTime = 0;
     owed = 0;
     lastPosition.reset();
@@ -121,7 +123,11 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::LateUpdate() {
     const float seconds = unscaledTime ? Time::UnscaledDelta() : Time::Delta();
     Move(seconds);
-    if (playing) Run(seconds);
+    if (playing) {
+        Run(seconds);
+        spent = destroyWhenDone && !playing;
+    }
+    if (spent && particles.empty()) Destroy(&GetGameObject());
 }
 
 void ParticleSystem::Move(float seconds) {

@@ -45,6 +45,7 @@ public:
 
     bool playOnEnable = true;
     bool loop = false;
+    bool destroyWhenDone = false;  // a one-shot effect: its object goes once a run is over and shows nothing
     bool unscaledTime = false;
     float duration = 1;  // seconds of one run
     float rateOverTime = 0;
@@ -93,6 +94,7 @@ private:
     std::vector<Particle> particles;
     bool playing = false;
     float runTime = 0;
+    bool spent = false;                   // a run that should take its object with it has ended
     float owed = 0;                       // the fraction of a particle that the rates have built up
     std::optional<Vector3> lastPosition;  // none in a run's first frame, so that no trail leads to its start
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Platform/Device.h"
 #include "Engine/Platform/Display.h"
 #include "Engine/Runtime.h"
 #include "Framework/EventSystem/GameEventSystem.h"
@@ -56,6 +57,7 @@ void PauseMenu::Describe(Schema<PauseMenu>& schema) {
         .Field("facebookURL", &PauseMenu::facebookURL)
         .Field("facebookButton", &PauseMenu::facebookButton)
         .Field("objectiveGauge", &PauseMenu::objectiveGauge)
+        .Field("tabPages", &PauseMenu::tabPages)
         .Method("OnContinueButtonClicked", &PauseMenu::OnContinueButtonClicked)
         .Method("OnGotoMapButtonClicked", &PauseMenu::OnGotoMapButtonClicked)
         .Method("OnTryAgainButtonClicked", &PauseMenu::OnTryAgainButtonClicked)
@@ -71,6 +73,10 @@ void PauseMenu::Describe(Schema<PauseMenu>& schema) {
         .Method("OnHighQualityToggle", &PauseMenu::OnHighQualityToggle)
         .Method("OnFullScreenToggle", &PauseMenu::OnFullScreenToggle)
         .Method("OnShowHintsToggle", &PauseMenu::OnShowHintsToggle);
+}
+
+void PauseMenu::TabPage::Describe(Schema<TabPage>& schema) {
+    schema.Field("tab", &TabPage::tab).Field("selected", &TabPage::selected).Field("page", &TabPage::page);
 }
 
 void PauseMenu::ToggleOpenInCanvas(Ref<Canvas> canvas) {
@@ -108,8 +114,9 @@ void PauseMenu::Close() {
 void PauseMenu::OnEnable() {
     initializing = true;
     if (versionText) {
-        // TODO(publisher): the device's model and graphics device id after the version.
-        versionText->SetText(ApplicationParameters::GetVersionNumber());
+        const Device& device = Device::Get();
+        versionText->SetText(ApplicationParameters::GetVersionNumber() + " " + device.model + " [" +
+                             device.graphicsDevice + "]");
     }
     const Ref<AudioManager> audio = AudioManager::Instance();
     for (const auto& [slider, volume] : {std::pair{musicSlider, audio ? audio->GetGlobalMusicVolume() : 0.f},
@@ -172,7 +179,7 @@ void PauseMenu::OnSupportButtonClicked() {
 
 void PauseMenu::OnFacebookButtonClicked() {
     SetCurrentTab(CurrentTab::None);
-    // TODO(publisher): open facebookURL in the system's browser.
+    Device::Get().OpenAddress(facebookURL);
 }
 
 void PauseMenu::OnHowToPlayButtonClicked() {
@@ -231,10 +238,18 @@ void PauseMenu::SetCurrentTab(CurrentTab value) {
     if (value == tab) {
         tab = CurrentTab::None;
         SetExpanded(false);
-        return;
+    } else {
+        if (IsOdd(value) != IsOdd(tab)) SetExpanded(IsOdd(value));
+        tab = value;
     }
-    if (IsOdd(value) != IsOdd(tab)) SetExpanded(IsOdd(value));
-    tab = value;
+    ShowTab();
+}
+
+void PauseMenu::ShowTab() {
+    for (const TabPage& entry : tabPages) {
+        if (entry.selected) entry.selected->SetActive(entry.tab == tab);
+        if (entry.page && tab != CurrentTab::None) entry.page->SetActive(entry.tab == tab);
+    }
 }
 
 void PauseMenu::ShowExternalLinks(bool shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "Engine/Interface/Slider.h"
 #include "Engine/Interface/Text.h"
@@ -71,6 +72,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// A tab's button and the page that it opens.
+    struct TabPage {
+        static void Describe(Schema<TabPage>& schema);
+
+        CurrentTab tab = CurrentTab::None;
+        Ref<GameObject> selected;  // shown on the button while its tab is chosen
+        Ref<GameObject> page;
+    };
+
+    /// Marks the chosen tab's button and shows its page. With none chosen the last page stays, to fold away.
+    void ShowTab();
     /// The pause and the floor's block, from the start of opening to the end of closing.
     void HoldPause(bool held);
     /// Asks, and runs `onYes` once the question has closed on a yes.
@@ -94,6 +106,7 @@ private:
     std::string facebookURL;
     Ref<GameObject> facebookButton;
     Ref<GameObject> objectiveGauge;
+    std::vector<TabPage> tabPages;
 
     bool expanded = false;
     bool initializing = false;

@@ -14,7 +14,8 @@ class ScoreBar_UI;
 
 /// What the player sees when a shift is over. Initialize turns the score into stars and saves the level's
 /// result at once, so that leaving the game while it shows keeps it; the popup then fills its score bar,
-/// lights the stars and sends the player on, to the map or into the level again. The back key leaves it.
+/// lights the stars and sends the player on, to the map or into the level again. The back key does not
+/// close it: the player chooses where to go.
 class ResultScreenPopup : public Kvo::PopupBaseWindow {
 public:
     static void Describe(Schema<ResultScreenPopup>& schema);

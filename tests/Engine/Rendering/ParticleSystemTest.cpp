@@ -41,6 +41,14 @@ TEST_F(ParticleSystemTest, ARunEmitsByRateAndBurstAndItsParticlesOutliveIt) {
     EXPECT_FALSE(system.IsPlayingOrShowing());
 }
 
+TEST_F(ParticleSystemTest, AOneShotEffectGoesWhenItsRunIsOverAndItsLastParticleHasDied) {
+    Make("destroyWhenDone: true, duration: 0.5, lifetime: 1, bursts: [{ count: 3 }]");
+    StepSeconds(0.8f);
+    EXPECT_TRUE(FindObject("Effect")) << "its particles are still out";
+    StepSeconds(0.4f);
+    EXPECT_FALSE(FindObject("Effect"));
+}
+
 TEST_F(ParticleSystemTest, ALoopRepeatsItsBurstsUpToTheLimitAndWaitsOutAPause) {
     const ParticleSystem& system =
         Make("loop: true, duration: 0.25, lifetime: 9, maxParticles: 10, bursts: [{ count: 3 }]");

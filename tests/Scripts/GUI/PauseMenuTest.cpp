@@ -1,3 +1,5 @@
+#include "Engine/Interface/LayoutElement.h"
+#include "Engine/Platform/Device.h"
 #include "Framework/PointerManager/PointerManager.h"
 #include "Framework/PopupManager/PopupManager.h"
 #include "Framework/Sound/AudioManager.h"
@@ -80,18 +82,54 @@ TEST_F(PauseMenuTest, SlidersSetTheVolumes) {
 
 TEST_F(PauseMenuTest, TabsExpandOnTheFirstAndCollapseOnTheSameAgain) {
     PauseMenu& menu = *OpenMenu();
+    // The tabs whose buttons are marked, and the pages that show.
+    const auto shown = [] {
+        std::vector<std::string> marks;
+        for (const std::string name : {"HowTo", "Settings"}) {
+            if (FindObject("Tabs/" + name + "/Face/Selected")) marks.push_back(name);
+            if (FindObject("Sheets/" + name)) marks.push_back(name + " page");
+        }
+        return marks;
+    };
+    using Shown = std::vector<std::string>;
+
     menu.OnSettingsButtonClicked();
     EXPECT_TRUE(menu.Expanded());
+    EXPECT_EQ(shown(), (Shown{"Settings", "Settings page"}));
     menu.OnSettingsButtonClicked();
     EXPECT_FALSE(menu.Expanded());
     EXPECT_EQ(menu.currentTab(), Tab::None);
+    EXPECT_EQ(shown(), Shown{"Settings page"}) << "the page stays to fold away";
+
     menu.OnHowToPlayButtonClicked();
+    EXPECT_EQ(shown(), (Shown{"HowTo", "HowTo page"}));
     menu.OnSettingsButtonClicked();
     EXPECT_TRUE(menu.Expanded());
     EXPECT_EQ(menu.currentTab(), Tab::settings);
+    EXPECT_EQ(shown(), (Shown{"Settings", "Settings page"}));
     menu.OnContinueButtonClicked();
     EXPECT_FALSE(menu.Expanded());
+    EXPECT_EQ(shown(), Shown{"Settings page"});
     EXPECT_EQ(heard.back(), "pauseClicked");
+}
+
+TEST_F(PauseMenuTest, ClosedWithAPageOutItFoldsThePageAway) {
+    PauseMenu& menu = *OpenMenu();
+    menu.OnHowToPlayButtonClicked();
+    StepSeconds(0.5f);
+    const auto width = [] { return Get<LayoutElement>("Panel/Page").preferredSize.x; };
+    ASSERT_FLOAT_EQ(width(), 452);
+    menu.Close();
+    StepSeconds(0.05f);
+    EXPECT_GT(width(), 226) << "it doesn't vanish at once";
+    EXPECT_LT(width(), 452);
+}
+
+TEST_F(PauseMenuTest, TheVersionLineNamesTheMachine) {
+    Device::Get().model = "Tablet 7";
+    Device::Get().graphicsDevice = "Chip 3";
+    OpenMenu();
+    EXPECT_THAT(Get<Text>("Main/Version").text, testing::EndsWith(" Tablet 7 [Chip 3]"));
 }
 
 TEST_F(PauseMenuTest, NoOrTheBackKeyOnTheQuestionClosesOnlyIt) {

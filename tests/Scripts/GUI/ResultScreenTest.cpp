@@ -149,6 +149,8 @@ TEST_F(ResultScreenTest, WithoutACameraTheScreenStillFillsAndCloses) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Could not find an EndOfShiftCamera")));
     StepSeconds(5);
     EXPECT_EQ(Get<ScoreBar_UI>("Panel/Score").GetScoreText(), "250");
+    EXPECT_TRUE(FindObject("Earnings/Money/Count")->GetTransform().Children().empty())
+        << "the sparks of each paid star are gone once they are out";
     Press("Actions/Continue");
     StepSeconds(1);
     EXPECT_FALSE(Kvo::PopupManager::GetFromStack<EndOfShiftPopup>());
