@@ -15,7 +15,6 @@ class ComboServiceTracker : public CountingDataObjectiveTracker {
 public:
     static void Describe(Schema<ComboServiceTracker>& schema);
     void InitInternal() override;
-    void ShutDown() override { StopListening(); }
 
     std::vector<AssetPtr<StationParameters>> stations;
 };
@@ -25,7 +24,6 @@ class GoldHeartsTracker : public CountingDataObjectiveTracker {
 public:
     static void Describe(Schema<GoldHeartsTracker>& schema);
     void InitInternal() override;
-    void ShutDown() override { StopListening(); }
 };
 
 /// Counts the products that reach the tray, of the listed kinds or of any.
@@ -33,7 +31,6 @@ class PrepareAProductTracker : public CountingDataObjectiveTracker {
 public:
     static void Describe(Schema<PrepareAProductTracker>& schema);
     void InitInternal() override;
-    void ShutDown() override { StopListening(); }
 
     std::vector<AssetPtr<Product>> products;
 };
@@ -43,7 +40,6 @@ class QuickServiceTracker : public CountingDataObjectiveTracker {
 public:
     static void Describe(Schema<QuickServiceTracker>& schema);
     void InitInternal() override;
-    void ShutDown() override { StopListening(); }
 
     std::vector<AssetPtr<Service>> services;
     std::vector<AssetPtr<StationParameters>> stations;
@@ -55,7 +51,6 @@ class RefillTracker : public CountingDataObjectiveTracker {
 public:
     static void Describe(Schema<RefillTracker>& schema);
     void InitInternal() override;
-    void ShutDown() override { StopListening(); }
 
     std::vector<std::string> buttonNames;
 };
@@ -65,7 +60,6 @@ class ReachXStarsTracker : public CountingDataObjectiveTracker {
 public:
     static void Describe(Schema<ReachXStarsTracker>& schema);
     void InitInternal() override;
-    void ShutDown() override { StopListening(); }
 
 private:
     void OnScoreChanged(int newScore);

@@ -19,8 +19,8 @@ public:
     /// Resets the run-time state, and starts listening.
     virtual void InitInternal() = 0;
 
-    /// Stops listening, and stops the tracker's routines.
-    virtual void ShutDown() = 0;
+    /// Stops listening; a tracker that runs routines stops them as well.
+    virtual void ShutDown() { StopListening(); }
 
     virtual int MaxCount() const { return 0; }
 

@@ -11,7 +11,6 @@ class MinigameHeartsTracker : public CountingDataObjectiveTracker {
 public:
     static void Describe(Schema<MinigameHeartsTracker>& schema);
     void InitInternal() override;
-    void ShutDown() override { StopListening(); }
 
     std::vector<AssetPtr<MiniGame>> minigames;
 };
@@ -22,7 +21,6 @@ class MiniGameDelayTracker : public DataObjectiveTracker {
 public:
     static void Describe(Schema<MiniGameDelayTracker>& schema);
     void InitInternal() override;
-    void ShutDown() override { StopListening(); }
 
     int maxDuration = 10000;  // ms of scaled time
     std::vector<AssetPtr<MiniGame>> specificGames;

@@ -35,7 +35,6 @@ public:
 
     static void Describe(Schema<QuickUseTracker>& schema);
     void InitInternal() override;
-    void ShutDown() override { StopListening(); }
 
     std::vector<AssetPtr<Product>> productList;  // none: every product
     int delay = 5000;                            // level ms

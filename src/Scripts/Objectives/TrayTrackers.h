@@ -12,7 +12,6 @@ class DestroyItemTracker : public DataObjectiveTracker {
 public:
     static void Describe(Schema<DestroyItemTracker>& schema);
     void InitInternal() override;
-    void ShutDown() override { StopListening(); }
 
     int dontDestroyMoreThan = 0;
 
@@ -26,7 +25,6 @@ class DontTakeTheSameItemTracker : public DataObjectiveTracker {
 public:
     static void Describe(Schema<DontTakeTheSameItemTracker>& schema);
     void InitInternal() override;
-    void ShutDown() override { StopListening(); }
 
     std::vector<AssetPtr<Product>> itemList;
 
@@ -39,7 +37,6 @@ class ItemsLimitTracker : public DataObjectiveTracker {
 public:
     static void Describe(Schema<ItemsLimitTracker>& schema);
     void InitInternal() override;
-    void ShutDown() override { StopListening(); }
 
     int max = 1;
 };
@@ -50,7 +47,6 @@ class KeepStockedTracker : public DataObjectiveTracker {
 public:
     static void Describe(Schema<KeepStockedTracker>& schema);
     void InitInternal() override;
-    void ShutDown() override { StopListening(); }
 
     std::vector<AssetPtr<Product>> sources;
 
