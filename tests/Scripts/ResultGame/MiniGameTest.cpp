@@ -48,21 +48,20 @@ protected:
     MiniGameTest() {
         Write("Tap/Easy.yaml", "{ type: TapPreset, gameDuration: 4000, heartsTimes: [1000, 2000, 3000] }");
         Write("Tap/Plain.yaml", "{ type: MiniGamePreset }");
+        Write("Tap/Stage.yaml", R"(
+            type: AnimatorController
+            parameters: { win: trigger, done: trigger }
+            states:
+              Play: { to: { Victory: win } }
+              Victory: { behaviours: [TapVictory], to: { Over: done } }
+              Over: {})");
         Write("Tap/Window.template.yaml", R"(
             template: Interface/Layer
             TapWindow:
               gameplayAnimator: ./Stage
               levelPresets: [{ balancing: A1, presets: [Tap/Easy] }]
             children:
-              - name: Stage
-                Animator:
-                  controller:
-                    type: AnimatorController
-                    parameters: { win: trigger, done: trigger }
-                    states:
-                      Play: { to: { Victory: win } }
-                      Victory: { behaviours: [TapVictory], to: { Over: done } }
-                      Over: {})");
+              - { name: Stage, Animator: { controller: Tap/Stage } })");
         Write("Tap/Tap.yaml", "{ type: MiniGame, window: Tap/Window }");
         Write("Help.yaml", R"(
             type: Treatment
@@ -175,15 +174,7 @@ TEST_F(MiniGameTest, TheFirstPlayHasATutorialAndNoTimer) {
           levelPresets: [{ presets: [Tap/Easy] }]
         children:
           - { name: Tutorial, rect: fill }
-          - name: Stage
-            Animator:
-              controller:
-                type: AnimatorController
-                parameters: { win: trigger, done: trigger }
-                states:
-                  Play: { to: { Victory: win } }
-                  Victory: { behaviours: [TapVictory], to: { Over: done } }
-                  Over: {})");
+          - { name: Stage, Animator: { controller: Tap/Stage } })");
     Open();
     EXPECT_TRUE(Game()->Tutorial());
     MiniGame::Run(Game(), nullptr, false);
