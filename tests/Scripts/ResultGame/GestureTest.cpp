@@ -174,6 +174,17 @@ TEST_F(GestureTest, AGestureLeftStuckAfterADragFinishesItself) {
     EXPECT_FALSE(Done());
     StepUntil([&] { return Done(); }, 5);
 
+    // A new drag stops the push, and the gauge drains again.
+    Show("gestureType: GaugeCircle, startAngle: 90, autoFinishWhenStuck: true");
+    Turn(-20);
+    StepSeconds(2.4f);
+    PressPointer(Cursor());
+    MovePointer(Cursor() + Vector2(1, 0));
+    const float pushed = gesture->TotalProgress();
+    StepSeconds(0.3f);
+    EXPECT_LT(gesture->TotalProgress(), pushed);
+    ReleasePointer();
+
     Show("gestureType: GaugeSwipe, autoFinishWhenStuck: true");
     Swipe({0.3f});
     StepUntil([&] { return Done(); }, 6);

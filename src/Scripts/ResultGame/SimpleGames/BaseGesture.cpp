@@ -209,7 +209,9 @@ void BaseGesture::GestureAction::SetCursorDraged(bool dragged) {
     PointerManager::Block(PointerManager::BaseGesture, dragged || pointerOnCursor);
     if (!autoFinishWhenStuck) return;
     if (dragged) {
+        // Stopped in the middle of its push, the routine would leave the gauge undrained for good.
         safetyClose.Stop();
+        forcing = false;
     } else if (!safetyClose.IsRunning()) {
         safetyClose = StartRoutine(SafetyClose());
     }
