@@ -6,6 +6,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Framework/Core/KvoMono.h"
 #include "Scripts/Levels/LevelsManifest.h"
+#include "Scripts/MiniGames/Framework/MiniGameWindow.h"
 #include "Scripts/Products/CookerButton.h"
 #include "Scripts/Products/SelfCookingItemButton.h"
 
@@ -54,6 +55,10 @@ void CheckObjects(std::string_view file, GameObject& root) {
 void CheckDesignOfAssets() {
     CheckFirstScene();
     if (LevelsManifest::HasAsset()) LevelsManifest::SanityCheck();
+    // A game's window is the root of its template, which the template check leaves alone.
+    for (const AssetPtr<MiniGame>& game : Resources::LoadAll<MiniGame>("")) {
+        if (const Ref<MiniGameWindow>& window = game->GetWindow()) window->CheckPresets();
+    }
 }
 
 void CheckDesignOfTemplate(std::string_view file, GameObject& root) {

@@ -217,6 +217,16 @@ TEST_F(MiniGameTest, PresetsComeFromTheLevelOrElseTheFirstEntry) {
     EXPECT_EQ(Window()->GetTimeLeft(), 9000);
     EXPECT_EQ(Window()->GetPresetDifficulty(), eMiniGameDifficulty::easy) << "kept, as it was";
     EXPECT_THROW(Window()->BaseInit<MiniGamePreset>(elsewhere, nullptr), std::invalid_argument);
+
+    // A preset of another game's class is never played, and the content check says so.
+    Write("Tap/Mixed.template.yaml", R"(
+        template: Interface/Layer
+        TapWindow: { levelPresets: [{ presets: [Tap/Easy] }, { balancing: A1, presets: [Tap/Plain, Tap/Hard] }] })");
+    Write("Tap/Mixed.yaml", "{ type: MiniGame, window: Tap/Mixed }");
+    Resources::Load<MiniGame>("Tap/Mixed")->GetWindow()->CheckPresets();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Expecting only TapPreset presets in")));
+    Game()->GetWindow()->CheckPresets();
+    EXPECT_THAT(TakeErrors(), ElementsAre());
 }
 
 TEST_F(MiniGameTest, ALuggageCheatNeedsAGameThatTakesLuggage) {

@@ -37,13 +37,13 @@ void MiniGameWindow::Describe(Schema<MiniGameWindow>& schema) {
         .Method("OnGameFinished", &MiniGameWindow::OnGameFinished);
 }
 
-AssetPtr<MiniGamePreset> MiniGameWindow::SelectPreset(const std::type_info& type) {
+AssetPtr<MiniGamePreset> MiniGameWindow::SelectPreset(bool (*isWanted)(const MiniGamePreset&)) {
     const Ref<LevelScheduler> scheduler = LevelScheduler::Instance();
     const AssetPtr<LevelBalancing> level = scheduler ? scheduler->CurrentLevel() : nullptr;
     for (const LevelPresets& entry : levelPresets) {
         if (!level || entry.balancing != level || entry.presets.empty()) continue;
         const AssetPtr<MiniGamePreset>& preset = Kvo::Core::GetElementAtRandomIndex(entry.presets);
-        if (const MiniGamePreset* chosen = preset.get(); chosen && typeid(*chosen) == type) {
+        if (const MiniGamePreset* chosen = preset.get(); chosen && isWanted(*chosen)) {
             Log::Info("Selected preset {}", preset->Name());
             selectedPresetDifficulty = preset->difficulty;
             return preset;
@@ -52,6 +52,21 @@ AssetPtr<MiniGamePreset> MiniGameWindow::SelectPreset(const std::type_info& type
     // The difficulty stays as it was.
     if (levelPresets.empty() || levelPresets.front().presets.empty()) return nullptr;
     return levelPresets.front().presets.front();
+}
+
+void MiniGameWindow::CheckPresets() const {
+    const std::type_info& wanted = PresetType();
+    std::string_view name = wanted.name();
+    for (const TypeInfo* type : TypeInfo::Registered()) {
+        if (type->id && *type->id == wanted) name = type->name;
+    }
+    for (const LevelPresets& entry : levelPresets) {
+        for (const AssetPtr<MiniGamePreset>& preset : entry.presets) {
+            const MiniGamePreset* one = preset.get();
+            if (one && typeid(*one) != wanted)
+                Log::Error("Expecting only {} presets in {}", name, Name());
+        }
+    }
 }
 
 void MiniGameWindow::TakeOver(AssetPtr<MiniGame> game, Ref<Customer> customer, const MiniGamePreset* preset) {

@@ -59,7 +59,8 @@ public:
     virtual void OnGameCorrect(const Ref<Transform>& vfxPosition, const std::string& vfxName, bool playSound);
     virtual void OnGameIncorrect();
 
-    /// A wrong move that costs that share of the game's duration, but never the last millisecond.
+    /// A wrong move that costs that share of the game's duration. The time left stops at 0, so the move never
+    /// ends the game by itself: the next frame's tick does.
     void LooseTime(float timeRatio);
 
     void StopUpdate() { stopUpdate = true; }
@@ -78,6 +79,10 @@ public:
 
     const std::vector<LevelPresets>& getLevelPresets() const { return levelPresets; }
     void setPresets(std::vector<LevelPresets> presets) { levelPresets = std::move(presets); }
+
+    /// Logs an error for each preset of `levelPresets` that is not of the game's own class, since none such
+    /// is ever played. The content check runs it on the window of every game.
+    void CheckPresets() const;
 
     /// Cheat: finishes the mini-game that is open, if any.
     static void FinishMiniGame();
@@ -128,7 +133,7 @@ protected:
 private:
     template <class P>
     AssetPtr<P> SelectPreset();
-    AssetPtr<MiniGamePreset> SelectPreset(const std::type_info& type);
+    AssetPtr<MiniGamePreset> SelectPreset(bool (*isWanted)(const MiniGamePreset&));
     void TakeOver(AssetPtr<MiniGame> game, Ref<Customer> customer, const MiniGamePreset* preset);
     void FetchTutorialStatus();
     void OnClearLevel();
@@ -143,7 +148,8 @@ private:
 template <class P>
 AssetPtr<P> MiniGameWindow::SelectPreset() {
     if (typeid(P) != PresetType()) throw std::invalid_argument("Wrong preset type requested");
-    return std::dynamic_pointer_cast<const P>(SelectPreset(typeid(P)));
+    return std::dynamic_pointer_cast<const P>(SelectPreset(
+        [](const MiniGamePreset& preset) { return dynamic_cast<const P*>(&preset) != nullptr; }));
 }
 
 template <class P>
