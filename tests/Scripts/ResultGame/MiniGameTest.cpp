@@ -1,6 +1,8 @@
 #include "Framework/Cheats/CheatMessages.h"
 #include "Scripts/Characters/Customer/Customer.h"
+#include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Luggage/Luggage.h"
 #include "Scripts/MiniGames/Framework/BaseMinigameState.h"
 #include "Scripts/MiniGames/Framework/MiniGameWindow.h"
 #include "Scripts/ScoreSystem/ScoreSystem.h"
@@ -31,6 +33,15 @@ public:
     using MiniGameWindow::BaseInit;
 };
 
+/// The same game, which the luggage cheat can give a bag.
+class BagWindow : public TapWindow {
+public:
+    static void Describe(Schema<BagWindow>& schema) {
+        schema.Inherit<MiniGameWindow>().Field("cheatLuggage", &BagWindow::cheatLuggage);
+    }
+    AssetPtr<Luggage> cheatLuggage;
+};
+
 void TapVictory::OnStateEnter(Animator&, const AnimatorStateInfo&) {
     _context->OnGameCompleted();
 }
@@ -42,6 +53,7 @@ void TapVictory::OnStateExit(Animator&, const AnimatorStateInfo&) {
 ENGINE_REGISTER(TapPreset);
 ENGINE_REGISTER(TapWindow);
 ENGINE_REGISTER(TapVictory);
+ENGINE_REGISTER(BagWindow);
 
 class MiniGameTest : public SmallFloorTest {
 protected:
@@ -235,6 +247,24 @@ TEST_F(MiniGameTest, ALuggageCheatNeedsAGameThatTakesLuggage) {
     Step();
     EXPECT_FALSE(Window());
     EXPECT_THAT(heard, ElementsAre()) << "so pause and tips stay free";
+
+    Write("Tap/Bag.template.yaml", R"(
+        template: Interface/Layer
+        BagWindow: { levelPresets: [{ presets: [Tap/Easy] }] })");
+    Write("Tap/Weigh.yaml", "{ type: MiniGame, window: Tap/Bag }");
+    const auto weigh = Resources::Load<MiniGame>("Tap/Weigh");
+    weigh->isChallenge = true;
+    weigh->ChallengeScore = 3;  // from an earlier challenge
+    const AssetPtr<Luggage> bag = GameParameters::Get().luggages.at(1);
+    MiniGame::LuggageMinigame(weigh, bag);
+    EXPECT_EQ(FindObjectOfType<BagWindow>()->cheatLuggage, bag);
+    EXPECT_FALSE(weigh->isChallenge);
+    EXPECT_EQ(weigh->ChallengeScore, 0) << "or the score system would count it again";
+    StepUntil([] { return !FindObjectOfType<BagWindow>()->IsOpening(); });
+    MiniGameWindow::FinishMiniGame();
+    StepUntilEvent("miniGameClosed", 2);
+    EXPECT_THAT(heard, ElementsAre("aboutToOpenMinigame", "miniGameStarted", "miniGameStarted",
+                                   "miniGameAboutToClose", "miniGameFinished", "miniGameClosed"));
 
     Resources::Load<HeroService>("Help")->resultGame.Execute();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("you can't Execute a StartGame on its own")));
