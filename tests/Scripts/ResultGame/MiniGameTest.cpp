@@ -239,6 +239,11 @@ TEST_F(MiniGameTest, PresetsComeFromTheLevelOrElseTheFirstEntry) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Expecting only TapPreset presets in")));
     Game()->GetWindow()->CheckPresets();
     EXPECT_THAT(TakeErrors(), ElementsAre());
+    Write("Tap/Bare.template.yaml",
+          "{ template: Interface/Layer, TapWindow: { levelPresets: [{ balancing: A1 }] } }");
+    Write("Tap/Bare.yaml", "{ type: MiniGame, window: Tap/Bare }");
+    Resources::Load<MiniGame>("Tap/Bare")->GetWindow()->CheckPresets();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has no first preset")));
 }
 
 TEST_F(MiniGameTest, ALuggageCheatNeedsAGameThatTakesLuggage) {

@@ -60,11 +60,13 @@ void MiniGameWindow::CheckPresets() const {
     for (const TypeInfo* type : TypeInfo::Registered()) {
         if (type->id && *type->id == wanted) name = type->name;
     }
+    // What a level without an entry of its own plays.
+    if (levelPresets.empty() || levelPresets.front().presets.empty() || !levelPresets.front().presets.front())
+        Log::Error("{} has no first preset for the levels that it lists no presets for", Name());
     for (const LevelPresets& entry : levelPresets) {
         for (const AssetPtr<MiniGamePreset>& preset : entry.presets) {
             const MiniGamePreset* one = preset.get();
-            if (one && typeid(*one) != wanted)
-                Log::Error("Expecting only {} presets in {}", name, Name());
+            if (one && typeid(*one) != wanted) Log::Error("Expecting only {} presets in {}", name, Name());
         }
     }
 }

@@ -81,7 +81,8 @@ public:
     void setPresets(std::vector<LevelPresets> presets) { levelPresets = std::move(presets); }
 
     /// Logs an error for each preset of `levelPresets` that is not of the game's own class, since none such
-    /// is ever played. The content check runs it on the window of every game.
+    /// is ever played, and for a window without a first preset to fall back on. The content check runs it
+    /// on the window of every game.
     void CheckPresets() const;
 
     /// Cheat: finishes the mini-game that is open, if any.
