@@ -56,6 +56,7 @@ void ObjectiveGauge::OnEnable() {
 
 void ObjectiveGauge::OnDisable() {
     GameEventSystem::UnregisterFromAllEvents(this);
+    animatedAlpha.reset();
 }
 
 void ObjectiveGauge::OnClosed() {
@@ -161,8 +162,15 @@ void ObjectiveGauge::PlayProgressVFX() {
         rect->SetAnchoredPosition(Vector2(VFXposition->Position()));
 }
 
+void ObjectiveGauge::Update() {
+    if (animatedAlpha && canvasGroup) canvasGroup->alpha = *animatedAlpha;
+    animatedAlpha.reset();
+}
+
 void ObjectiveGauge::LateUpdate() {
-    if (forceAlpha && canvasGroup) canvasGroup->alpha *= pauseSizeChangeCurve.Evaluate(*forceAlpha);
+    if (!forceAlpha || !canvasGroup) return;
+    animatedAlpha = canvasGroup->alpha;
+    canvasGroup->alpha *= pauseSizeChangeCurve.Evaluate(*forceAlpha);
 }
 
 void ReduceObjectiveStateBehaviour::OnStateExit(Animator& animator, const AnimatorStateInfo& /*state*/) {

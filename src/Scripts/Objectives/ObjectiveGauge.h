@@ -69,6 +69,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnClosed() override;
+    void Update() override;
     void LateUpdate() override;
     void OnLevelReady(const LevelComposition& level);
 
@@ -77,6 +78,10 @@ private:
     bool pauseAllowed = false;
     Ref<CanvasGroup> canvasGroup;
     std::optional<float> forceAlpha;
+    // The alpha as the animation left it, before the pause menu dimmed it. The animation writes the alpha
+    // only while a clip drives it, so it is put back each frame before the animation runs, or the dimming
+    // would build up frame after frame.
+    std::optional<float> animatedAlpha;
 };
 
 /// Goes on the state of the gauge's animation in which it shrinks; leaving that state hides the icons.

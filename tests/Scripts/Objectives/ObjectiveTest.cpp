@@ -162,4 +162,19 @@ TEST_F(ObjectiveTest, AnObjectiveWithoutATrackerOrACountOfNothingIsAnError) {
     EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Goal has no tracker to start")));
 }
 
+TEST_F(ObjectiveTest, ThePauseMenuDimsTheGaugeOnlyWhileItChangesSize) {
+    const Ref<DataObjective> goal = Open(counting);
+    ObjectiveGauge& gauge = *goal->gauge;
+    const float& alpha = gauge.GetComponent<CanvasGroup>()->alpha;
+    ASSERT_EQ(alpha, 1);
+    for (int frame = 0; frame < 5; ++frame) {
+        Events().pauseMenuChangeSize.Invoke(0.5f);
+        Step();
+        EXPECT_FLOAT_EQ(alpha, gauge.pauseSizeChangeCurve.Evaluate(0.5f)) << frame;
+    }
+    Events().pauseMenuChangeSize.Invoke(1);
+    Step();
+    EXPECT_EQ(alpha, 1);
+}
+
 }  // namespace
