@@ -1,6 +1,8 @@
 #include "Scripts/Objectives/ObjectiveTest.h"
 
+#include "Engine/Interface/Canvas.h"
 #include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Objectives/WorkGauge.h"
 #include "Scripts/ScoreSystem/ScoreSystem.h"
 #include "Scripts/VFX/VFXUI.h"
 
@@ -160,6 +162,40 @@ TEST_F(ObjectiveTest, AnObjectiveWithoutATrackerOrACountOfNothingIsAnError) {
     const std::vector<std::string> errors = TakeErrors();
     EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("maxCount must be at least 1")));
     EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("Goal has no tracker to start")));
+}
+
+TEST_F(ObjectiveTest, AWorkGaugeFadesInOverItsPointOfTheWorldAndOutAgain) {
+    Open(counting);
+    const Ref<WorkGauge> gauge = WorkGauge::Create({1, 5, 0});
+    const Transform& canvas = *gauge->GetTransform().Parent();
+    EXPECT_EQ(canvas.GetComponent<Canvas>()->SortingOrder(), 550);
+    EXPECT_EQ(Vector2(canvas.Position()), Vector2(1, 5));
+    const float& alpha = gauge->canvasGroup->alpha;
+    EXPECT_EQ(alpha, 0);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(alpha, 0.5f, 0.06f);
+    StepSeconds(0.6f);
+    EXPECT_EQ(alpha, 1);
+    gauge->SetProgress(0.4f);
+    EXPECT_FLOAT_EQ(gauge->progressImage->FillAmount(), 0.4f);
+
+    // Shown again halfway out, it fades in from nothing and stays.
+    gauge->Hide(false);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(alpha, 0.5f, 0.06f);
+    gauge->Show();
+    EXPECT_EQ(alpha, 0);
+    StepSeconds(1.1f);
+    EXPECT_EQ(alpha, 1);
+    EXPECT_TRUE(gauge->GetGameObject().IsActiveSelf());
+
+    gauge->Hide(false);
+    StepSeconds(1.1f);
+    EXPECT_FALSE(gauge->GetGameObject().IsActiveSelf());
+    gauge->Show();
+    StepSeconds(0.2f);
+    gauge->Hide(true);
+    EXPECT_FALSE(gauge->GetGameObject().IsActiveSelf());
 }
 
 TEST_F(ObjectiveTest, ThePauseMenuDimsTheGaugeOnlyWhileItChangesSize) {

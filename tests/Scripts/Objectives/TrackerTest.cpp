@@ -180,6 +180,9 @@ TEST_F(TrackerTest, AProductCountsIfItIsServedWithinTheDelay) {
     AddToTray(coffee);
     Events().productServed.Invoke({.serviceChainCombo = 1, .customer = passenger});
     EXPECT_FLOAT_EQ(Shown(*goal), 0.5f);
+    AddToTray(water);
+    Events().productServed.Invoke({.serviceChainCombo = 1, .customer = passenger});
+    EXPECT_TRUE(Ended(*goal, true));
 }
 
 TEST_F(TrackerTest, StandingStillLongEnoughSucceedsAndAWalkStartsTheCountAgain) {
