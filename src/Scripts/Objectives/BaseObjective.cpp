@@ -112,6 +112,7 @@ void BaseObjective::RatioProgressEvents(float progress) {
 void BaseObjective::SequencialProgressEvents() {
     curSequencialEvent %= static_cast<int>(progressEvents.size());
     const Callbacks<> calls = progressEvents[curSequencialEvent].OnReachedPercentage;
+    // Moved on first, so that a call which sets the progress again fires the next one, not itself.
     ++curSequencialEvent;
     calls.Invoke();
 }
