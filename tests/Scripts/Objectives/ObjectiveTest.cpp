@@ -2,7 +2,9 @@
 
 #include "Engine/Interface/Canvas.h"
 #include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Levels/PauseManager.h"
 #include "Scripts/Objectives/WorkGauge.h"
+#include "Scripts/ResultGame/MiniGame.h"
 #include "Scripts/ScoreSystem/ScoreSystem.h"
 #include "Scripts/VFX/VFXUI.h"
 
@@ -131,9 +133,22 @@ TEST_F(ObjectiveTest, TheGaugeOpensItsDescriptionOnPauseAndShowsTheResult) {
     StepSeconds(11);
     EXPECT_EQ(described(), 0);
 
-    gauge.OnPauseClicked();
+    Events().pauseClicked.Invoke();
     StepSeconds(0.5f);
     EXPECT_EQ(described(), 1);
+    PauseManager::SetIsPaused(true);
+    Events().pauseClicked.Invoke();
+    StepSeconds(0.5f);
+    EXPECT_EQ(described(), 0);
+    PauseManager::SetIsPaused(false);
+
+    // Over an open mini-game, a blocking popup may cover it.
+    EXPECT_TRUE(gauge.UnBlocable());
+    Write("Arcade.yaml", "{ type: MiniGame }");
+    const auto arcade = Resources::Load<MiniGame>("Arcade");
+    Events().aboutToOpenMinigame.Invoke(arcade);
+    EXPECT_FALSE(gauge.UnBlocable());
+    Events().miniGameClosed.Invoke(arcade);
     EXPECT_TRUE(gauge.UnBlocable());
 
     goal->End(false);
