@@ -50,9 +50,13 @@ Vector3 BaseObjective::MessagePosition() const {
     return useCustomMessagePosition ? customMessagePosition.WorldPosition() : GetTransform().Position();
 }
 
+bool BaseObjective::LevelWasLeft() {
+    const Ref<LevelScheduler> scheduler = LevelScheduler::Instance();
+    return scheduler && scheduler->Stopped();
+}
+
 void BaseObjective::Initialize() {
-    if (const Ref<LevelScheduler> scheduler = LevelScheduler::Instance(); scheduler && scheduler->Stopped())
-        return;
+    if (LevelWasLeft()) return;
     IsFinished = false;
     if (gauge) {
         gauge = Kvo::PopupManager::PopWindow(gauge);

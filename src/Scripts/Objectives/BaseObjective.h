@@ -77,5 +77,8 @@ public:
     int curSequencialEvent = 0;
 
 protected:
+    /// The running level has been stopped, and is being left.
+    static bool LevelWasLeft();
+
     void OnDisable() override;
 };

@@ -43,6 +43,8 @@ Routine DataObjective::InitializeAfterDelay() {
 void DataObjective::Initialize() {
     if (!tracker) throw std::runtime_error(fmt::format("{} has no tracker to start", Name()));
     BaseObjective::Initialize();
+    // Its gauge is still the template then, which the tracker's progress would change.
+    if (LevelWasLeft()) return;
     // The asset is shared and outlives the level; its run-time state belongs to this objective alone.
     if (!running) running = CopyAsset(*tracker);
     running->owner = this;

@@ -172,6 +172,17 @@ TEST_F(ObjectiveTest, ALevelThatWasLeftPopsNoGauge) {
     EXPECT_EQ(std::ssize(FindObjectsOfType<ObjectiveGauge>()), 1);
 }
 
+TEST_F(ObjectiveTest, ALevelLeftBeforeItsObjectiveStartsStartsNoTracker) {
+    const Ref<DataObjective> goal =
+        Open("tracker: { type: KeepCoolTracker }, delayBeforeStart: 2000, playSoundOnProgress: false");
+    Follow(goal);
+    LevelScheduler::Instance()->Stop();
+    StepSeconds(1.5f);
+    EXPECT_THAT(told, testing::IsEmpty());
+    EXPECT_FALSE(goal->RunningTracker());
+    EXPECT_THAT(FindObjectsOfType<ObjectiveGauge>(), testing::IsEmpty());
+}
+
 TEST_F(ObjectiveTest, AnObjectiveWithoutATrackerOrACountOfNothingIsAnError) {
     Open("tracker: { type: GoldHeartsTracker, maxCount: 0 }");
     const std::vector<std::string> errors = TakeErrors();
