@@ -12,6 +12,7 @@
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/Characters/Customer/CustomerMoodUI.h"
 #include "Scripts/Characters/Hero/Hero.h"
+#include "Scripts/FindTheMouseGame/FindTheMouseGame.h"
 #include "Scripts/GameBar/ScoreBar_UI.h"
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Geometry/PlaneProj.h"
@@ -95,8 +96,7 @@ void VFXManager::OnEnable() {
     events->customerStartedWork.AddListener(this, &VFXManager::OnCustomerWorkStarted);
     events->customerSwap.AddListener(this, &VFXManager::OnCustomerSwap);
     events->miniGameStarted.AddListener(this, &VFXManager::OnMinigameStarted);
-    // TODO(objectives): mouseFound shows the found mouse's messageMouseFound with scoreForFindingMouse
-    // through objectiveAdvanceVFXTemplate at the mouse, then PopHeartsFromPos from there.
+    events->mouseFound.AddListener(this, &VFXManager::OnMouseFound);
     events->moleFound.AddListener(this, &VFXManager::OnMoleFound);
     events->moodDecreased.AddListener(this, &VFXManager::OnMoodDrop);
     events->customerBecomesGolden.AddListener(this, &VFXManager::OnCustomerGolden);
@@ -376,6 +376,14 @@ void VFXManager::OnMinigameStarted() {
 Routine VFXManager::ReturnHeartsSoon() {
     co_await WaitForSeconds(0.1f);
     spinningHeartsPool->DespawnAll();  // their flights go on, and still score
+}
+
+void VFXManager::OnMouseFound(Ref<FindTheMouseGame> mouse) {
+    if (!mouse) return;
+    const Vector3 at = mouse->GetTransform().Position();
+    CreateScoreTextVFX(Localization::Localize(mouse->MessageMouseFound()),
+                       GameParameters::Get().scoreForFindingMouse, at, *objectiveAdvanceVFXTemplate);
+    PopHeartsFromPos(at);
 }
 
 void VFXManager::OnMoleFound(Ref<Transform> mole) {

@@ -83,6 +83,7 @@ private:
     void OnCustomerSwap(Ref<Customer> customer);
     void OnMinigameStarted();
     Routine ReturnHeartsSoon();
+    void OnMouseFound(Ref<FindTheMouseGame> mouse);
     void OnMoleFound(Ref<Transform> mole);
     void OnMoodDrop(Ref<Customer> customer);
     void OnCustomerGolden(Ref<Customer> customer);
