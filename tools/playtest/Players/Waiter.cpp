@@ -13,12 +13,14 @@ const Waiter::Pace Waiter::expert{.leastGapMs = 150,
                                   .mostGapMs = 300,
                                   .leastReactionMs = 150,
                                   .mostReactionMs = 400,
-                                  .heroineActionsAhead = 6};
+                                  .heroineActionsAhead = 6,
+                                  .findsMice = true};
 const Waiter::Pace Waiter::casual{.leastGapMs = 400,
                                   .mostGapMs = 800,
                                   .leastReactionMs = 1000,
                                   .mostReactionMs = 2000,
-                                  .heroineActionsAhead = 0};
+                                  .heroineActionsAhead = 0,
+                                  .findsMice = false};
 
 int Waiter::Frames(int leastMs, int mostMs) {
     const int ms = std::uniform_int_distribution(leastMs, mostMs)(random);
@@ -35,6 +37,10 @@ void Waiter::Act() {
     if (PlayMiniGame(hand) || DrawGesture(hand)) return;
     if (!Hand::FloorTakesTaps() || Hand::APopupIsOpen() || !hand.IsFree(gap)) return;
     if (chore) return TapNext();
+    if (pace.findsMice && mice.Tap(hand, pace.leastReactionMs * Game::framesPerSecond / 1000)) {
+        gap = Frames(pace.leastGapMs, pace.mostGapMs);
+        return;
+    }
 
     std::optional<Chore> best = PickChore();
     if (!best) {

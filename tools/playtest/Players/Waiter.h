@@ -5,6 +5,7 @@
 
 #include "Chores.h"
 #include "Hand.h"
+#include "Mouse.h"
 #include "Player.h"
 
 namespace Playtest {
@@ -19,6 +20,7 @@ public:
         int leastReactionMs;  // before the first tap of a chore
         int mostReactionMs;
         int heroineActionsAhead;  // her queue may be this long when she is sent on; 0: only once she is idle
+        bool findsMice;           // taps the hidden mouse when it peeks out
     };
 
     static const Pace expert;
@@ -37,6 +39,7 @@ private:
     Pace pace;
     std::mt19937 random;
     Hand hand;
+    MouseWatch mice;
     std::optional<Chore> chore;  // the one under way
     std::size_t nextTap = 0;
     bool reacting = false;  // it has seen something to do, and is about to do it
