@@ -5,6 +5,7 @@
 #include "Framework/Utils/CameraShaker.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/Characters/Hero/Hero.h"
+#include "Scripts/FindTheMouseGame/FindTheMouseGame.h"
 #include "Scripts/GameBar/TrayItemUI.h"
 #include "Scripts/Levels/Location.h"
 #include "Scripts/MiniGames/Framework/MiniGameWindow.h"
