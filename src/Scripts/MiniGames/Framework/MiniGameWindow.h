@@ -97,6 +97,9 @@ protected:
     template <class P>
     AssetPtr<P> BaseInit(AssetPtr<MiniGame> game, Ref<Customer> customer);
 
+    /// Shows the tutorial if due. For a game that sets itself up without BaseInit's states.
+    void FetchTutorialStatus();
+
     /// What finishing does, once per play. A game that adds to it calls this first.
     virtual void FinishPlay();
 
@@ -136,7 +139,6 @@ private:
     AssetPtr<P> SelectPreset();
     AssetPtr<MiniGamePreset> SelectPreset(bool (*isWanted)(const MiniGamePreset&));
     void TakeOver(AssetPtr<MiniGame> game, Ref<Customer> customer, const MiniGamePreset* preset);
-    void FetchTutorialStatus();
     void OnClearLevel();
     void Update() override;
     void LateUpdate() override;
