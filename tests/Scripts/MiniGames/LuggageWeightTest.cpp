@@ -110,6 +110,10 @@ TEST_F(LuggageWeightTest, AWeighingWonByPointerScoresThePassengerAndSendsTheBagT
     EXPECT_GT(window->GetTimeLeft(), 8000);
     StepUntilWeighed();
     EXPECT_NEAR(window->weightGauge->DisplayedWeight(), window->DrawnWeight().weight(), 1e-4);
+    window->weightGauge->gaugeMovements.pop_back();  // the heavy class's swing
+    EXPECT_THAT([&] { window->weightGauge->GetCurveForCategory(LuggageWeightCategory::WeightD); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::StrEq("LuggageWeightCategory 'WeightD' has no associated AnimationCurve.")));
 
     // A wrong class costs a tenth of the 9 s, and greys out that button alone.
     const int wrong = ButtonFor(false);

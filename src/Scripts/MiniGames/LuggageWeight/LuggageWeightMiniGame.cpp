@@ -4,7 +4,6 @@
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/Sound/SFXSingletonPlayer.h"
 #include "Scripts/Characters/Customer/Customer.h"
-#include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Luggage/Luggage.h"
 #include "Scripts/MiniGames/LuggageWeight/AnimatedWeightLuggage.h"
 #include "Scripts/MiniGames/LuggageWeight/WeightGauge.h"
@@ -139,7 +138,7 @@ void LuggageWeightMiniGame::SetWeightButtonsInteractable(bool interactable, int 
 }
 
 Routine LuggageWeightMiniGame::PrintTicket() {
-    Kvo::SFXSingletonPlayer::StaticPlay(printTicketSFX, GameParameters::Get().miniGameAMG);
+    Kvo::SFXSingletonPlayer::StaticPlay(printTicketSFX, audioMixerGroup);
     if (weightTicket) weightTicket->PrintTicket();
     if (weightTicketDragNDrop) weightTicketDragNDrop->ResetTicket();
     while (weightTicket && !weightTicket->IsPrinted()) co_await NextFrame();
