@@ -1,3 +1,4 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Interface/ScreenSpace.h"
 #include "Framework/PointerManager/PointerManager.h"
 #include "Framework/PopupManager/BasePopupDialog.h"
@@ -232,6 +233,14 @@ TEST_F(LuggageWeightTest, LeavingMidGameLeavesNothingBehind) {
     PressPointer(Middle(*Window()->weightTicketDragNDrop));
     Step(2);
     ASSERT_TRUE(Window()->weightTicketDragNDrop->IsDragged());
+    const auto playing = [](const std::string& sound) {
+        const AssetPtr<AudioClip> clip =
+            Resources::Load<AudioClip>("MiniGames/LuggageWeight/Sounds/" + sound);
+        return std::ranges::any_of(FindObjectsOfType<AudioSource>(), [&](const Ref<AudioSource>& source) {
+            return source->IsPlaying() && source->Clip() == clip;
+        });
+    };
+    ASSERT_TRUE(playing("Print"));
     LevelScheduler::RestartLevel();
     StepUntilEvent("startOfShift", 10);
     ReleasePointer();
@@ -239,6 +248,7 @@ TEST_F(LuggageWeightTest, LeavingMidGameLeavesNothingBehind) {
     EXPECT_FALSE(Window());
     EXPECT_FALSE(Kvo::PointerManager::Instance()->IsBlocked());
     EXPECT_FALSE(PauseManager::IsPaused());
+    EXPECT_FALSE(playing("Print") || playing("Pick"));
     EXPECT_THAT(heard, ElementsAre()) << "the game just goes, with the level";
 }
 
