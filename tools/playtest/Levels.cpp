@@ -15,6 +15,7 @@
 #include "Scripts/Levels/GameStart.h"
 #include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Levels/LevelsManifest.h"
+#include "Scripts/Objectives/BaseObjective.h"
 #include "Scripts/ScoreSystem/ScoreSystem.h"
 
 namespace Playtest {
@@ -71,6 +72,12 @@ void AddOutcome(Json& report, const Game& game, const LevelBalancing& level) {
     report["customers"] = timetable ? timetable->size() : 0;
     report["checkedOut"] = game.Events().Count("customerCheckout");
     report["levelMs"] = LevelScheduler::levelTime();
+    // How each objective of the level came out; one still running when the shift ended was not met.
+    for (const Ref<BaseObjective>& objective : FindObjectsOfType<BaseObjective>()) {
+        report["objectives"][objective->Name()] = !objective->IsFinished     ? "unfinished"
+                                                  : objective->IsSuccessfull ? "completed"
+                                                                             : "failed";
+    }
 }
 
 void AddCosts(Json& report, const Game::Costs& costs) {

@@ -40,7 +40,8 @@ bool Hand::FloorTakesTaps() {
 
 bool Hand::APopupIsOpen() {
     return std::ranges::any_of(Kvo::PopupManager::Stack(), [](const Ref<Kvo::PopupBaseWindow>& popup) {
-        return popup && !popup.As<Kvo::UI_Blocker>();
+        // One that stays above the blocker is a part of the screen, like the objective's gauge.
+        return popup && !popup.As<Kvo::UI_Blocker>() && !popup->UnBlocable();
     });
 }
 
