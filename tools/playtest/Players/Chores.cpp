@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "Engine/Scene/Search.h"
+#include "Objectives.h"
 #include "Scripts/Balloons/Balloon.h"
 #include "Scripts/Characters/Character.h"
 #include "Scripts/Characters/Customer/Customer.h"
@@ -147,7 +148,8 @@ void AddServing(const Ref<Customer>& customer, std::vector<Chore>& chores) {
     // A service's gesture game is drawn once it pops up (Gestures.cpp).
     if (customer->GetCharacter()->work || WillServe(*customer, *station)) return;
 
-    Chore chore{.urgency = serving - Patience(*customer)};
+    Chore chore{.urgency = serving - Patience(*customer),
+                .mayWait = customer->mood->GetState() == CustomerMood::State::BeforeMoodDropping};
     if (const AssetPtr<Product> product = ProductRequest::ProductOf(order.service);
         product && OnTheTray(product) <= WillHandOver(product)) {
         if (!Hero::Instance()->Tray().HasRoomFor(product)) return;
@@ -157,6 +159,7 @@ void AddServing(const Ref<Customer>& customer, std::vector<Chore>& chores) {
         if (!ready) return chores.push_back(std::move(chore));
     }
     chore.taps.push_back(Tapping(station));
+    chore.handsOver = true;
     chores.push_back(std::move(chore));
 }
 
@@ -218,7 +221,7 @@ void AddRestocks(std::vector<Chore>& chores) {
     for (const Ref<RestockButton>& crate : FindObjectsOfType<RestockButton>()) {
         if (!IsInPlay(crate) || WillWorkOn(*crate)) continue;
         const bool soldOut = std::ranges::any_of(crate->restock.itemButtons, [](const Ref<ItemButton>& item) {
-            return IsInPlay(item) && item->hasStock && item->PredictedQuantity() <= 0;
+            return IsInPlay(item) && item->hasStock && item->PredictedQuantity() <= StockToKeep(*item);
         });
         if (soldOut) chores.push_back({.taps = {Tapping(crate)}, .urgency = restocking});
     }
@@ -237,7 +240,8 @@ void AddRestocks(std::vector<Chore>& chores) {
 std::vector<Target> WithStock(const Ref<ItemButton>& button, bool& ready) {
     // The stock that is on its way counts for the heroine, but an ingredient's tap is heard only once it
     // has landed.
-    if (button->WillBeAvailable()) {
+    if (button->WillBeAvailable() &&
+        (!button->hasStock || button->PredictedQuantity() > StockToKeep(*button))) {
         if (IsA<IngredientButton>(*button) && !button->IsAvailable()) {
             ready = false;
             return {};
@@ -338,6 +342,7 @@ std::vector<Chore> ChoresOnTheFloor() {
     AddCheckout(chores);
     AddRestocks(chores);
     std::ranges::stable_sort(chores, std::ranges::greater(), &Chore::urgency);
+    ForTheObjective(chores);
     return chores;
 }
 

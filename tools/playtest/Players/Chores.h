@@ -19,6 +19,8 @@ struct Chore {
     std::vector<Target> taps;
     float urgency = 0;       // the most urgent goes first
     bool forHeroine = true;  // it queues work for her, rather than moving a passenger
+    bool handsOver = false;  // a service: the last tap is the station, the others put its product on the tray
+    bool mayWait = false;    // the hearts of whom it serves do not drain yet
 };
 
 /// Everything that could usefully be done now on the floor, as a person who knows the game sees it: whom to
