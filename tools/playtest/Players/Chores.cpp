@@ -221,7 +221,7 @@ void AddRestocks(std::vector<Chore>& chores) {
     for (const Ref<RestockButton>& crate : FindObjectsOfType<RestockButton>()) {
         if (!IsInPlay(crate) || WillWorkOn(*crate)) continue;
         const bool soldOut = std::ranges::any_of(crate->restock.itemButtons, [](const Ref<ItemButton>& item) {
-            return IsInPlay(item) && item->hasStock && item->PredictedQuantity() <= StockToKeep(*item);
+            return IsInPlay(item) && item->hasStock && item->PredictedQuantity() <= 0;
         });
         if (soldOut) chores.push_back({.taps = {Tapping(crate)}, .urgency = restocking});
     }
@@ -240,8 +240,7 @@ void AddRestocks(std::vector<Chore>& chores) {
 std::vector<Target> WithStock(const Ref<ItemButton>& button, bool& ready) {
     // The stock that is on its way counts for the heroine, but an ingredient's tap is heard only once it
     // has landed.
-    if (button->WillBeAvailable() &&
-        (!button->hasStock || button->PredictedQuantity() > StockToKeep(*button))) {
+    if (button->WillBeAvailable()) {
         if (IsA<IngredientButton>(*button) && !button->IsAvailable()) {
             ready = false;
             return {};

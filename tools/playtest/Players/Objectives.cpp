@@ -6,9 +6,7 @@
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/Objectives/CountingTrackers.h"
 #include "Scripts/Objectives/DataObjective.h"
-#include "Scripts/Objectives/TrayTrackers.h"
 #include "Scripts/Products/Inventory.h"
-#include "Scripts/Products/ProductButton.h"
 
 namespace Playtest {
 namespace {
@@ -51,15 +49,6 @@ void ServeTwoInARow(std::vector<Chore>& chores) {
 }
 
 }  // namespace
-
-int StockToKeep(const ItemButton& button) {
-    const auto* tracker = Running<KeepStockedTracker>();
-    const auto* products = dynamic_cast<const ProductButton*>(&button);
-    if (!tracker || !button.hasStock || !products) return 0;
-    const bool listed = tracker->sources.empty() ||
-                        std::ranges::find(tracker->sources, products->loot.product) != tracker->sources.end();
-    return listed ? 1 : 0;
-}
 
 void ForTheObjective(std::vector<Chore>& chores) {
     if (Running<ComboServiceTracker>()) ServeTwoInARow(chores);
