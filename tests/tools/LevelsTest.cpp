@@ -196,6 +196,22 @@ TEST_F(LevelsTest, ContentFindsACookerThatCanNeverBeReady) {
               Not(HasSubstr("Ready keeps")), Not(HasSubstr("Stocked keeps")), EndsWith("failed")));
 }
 
+TEST_F(LevelsTest, ContentFindsAnObjectiveWithoutItsWords) {
+    const std::string passenger = "- LevelCustomerList: { customerList: [{ at: 1, orders: [Desk] }] }\n";
+    const std::string objective =
+        passenger + "- DataObjective: { tracker: { type: GoldHeartsTracker, maxCount: 1 } }";
+    WriteLevels({{"Told", objective}, {"Untold", objective}, {"Empty", passenger}});
+    for (const char* name : {"Told", "Empty"}) {
+        Write(fmt::format("Test/{}.yaml", name), R"(
+            { type: LevelBalancing, showShop: false, serviceDuration: 20000,
+              objectiveDescription: Objective_GoldenPassengers })");
+    }
+    EXPECT_THAT(CheckContent(),
+                AllOf(HasSubstr("Untold: its objective has no objectiveDescription to tell it"),
+                      HasSubstr("Empty: its objectiveDescription tells of no objective"),
+                      Not(HasSubstr("Told:")), EndsWith("failed")));
+}
+
 TEST_F(LevelsTest, PlayersServeEveryKindOfOrder) {
     WriteLevels({{"Rush", R"(
         - LevelCustomerList:

@@ -13,6 +13,7 @@
 #include "Scripts/Levels/LevelBalancing.h"
 #include "Scripts/Luggage/ConveyorEntry.h"
 #include "Scripts/Luggage/LuggageConveyor.h"
+#include "Scripts/Objectives/BaseObjective.h"
 #include "Scripts/Stations/Service.h"
 #include "Scripts/Stations/WaitingRoom.h"
 
@@ -106,11 +107,23 @@ void CheckLuggageIsDecided(const LevelBalancing& level) {
     }
 }
 
+/// The gauge and the map's popup tell a story shift's objective in the words of its tuning: an objective
+/// needs them, and words need an objective.
+void CheckObjectiveIsTold(const LevelBalancing& level) {
+    if (level.isChallenge) return;
+    const bool hasObjective = !FindObjectsOfType<BaseObjective>().empty();
+    if (hasObjective && level.objectiveDescription.empty())
+        Log::Error("{}: its objective has no objectiveDescription to tell it", level.Name());
+    if (!hasObjective && !level.objectiveDescription.empty())
+        Log::Error("{}: its objectiveDescription tells of no objective", level.Name());
+}
+
 }  // namespace
 
 void CheckFloor(const LevelBalancing& level) {
     CheckOrdersAreOffered(level);
     CheckLuggageIsDecided(level);
+    CheckObjectiveIsTold(level);
     if (Hero::Instance()) CheckPointsAreReachable(level);
 }
 
