@@ -1,5 +1,7 @@
 #include "Framework/PopupManager/PopupBaseWindow.h"
 
+#include <utility>
+
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/PopupManager/PopupManager.h"
 #include "Framework/Sound/SFXSingletonPlayer.h"
@@ -55,12 +57,14 @@ void PopupBaseWindow::OnClosing() {
 }
 
 void PopupBaseWindow::OnClosed() {
-    if (!cancelClose) {
-        PopupManager::RemoveFromStack(*this);
-        isOnStack = false;
-    }
+    if (!cancelClose) LeaveStack();
     GameEventSystem::Events().onClosedPopup.Invoke(this);
     BaseWindow::OnClosed();
+}
+
+void PopupBaseWindow::LeaveStack() {
+    if (!std::exchange(isOnStack, false)) return;
+    PopupManager::RemoveFromStack(*this);
 }
 
 void PopupBaseWindow::PlayOnOpenedSFX() {

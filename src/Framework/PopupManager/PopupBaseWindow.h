@@ -39,6 +39,9 @@ protected:
     void OnClosing() override;
     void OnClosed() override;
 
+    /// Takes it off the stack before its closing has ended, for a window that others may cover meanwhile.
+    void LeaveStack();
+
     virtual void PlayOnOpenedSFX();
     virtual void PlayOnClosedSFX();
 

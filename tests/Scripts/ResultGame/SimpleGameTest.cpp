@@ -95,6 +95,8 @@ TEST_F(SimpleGameTest, AStationGameShowsItsGesturesInTurnAndAQuickEndEarnsAHeart
                                      testing::FloatNear(first, 1)));
     EXPECT_THAT(heard, ElementsAre("simpleGameStarted", "quickAction", "simpleGameFinished"));
     StepUntilEvent("customerFinishedWork");
+    EXPECT_THAT(TakeWarnings(), testing::Each(testing::Not(testing::HasSubstr("not on top of the stack"))))
+        << "each gesture leaves the stack as it closes, under the next";
     EXPECT_EQ(customer->mood->GetnumberOfFilledHearts(), hearts + 2) << "one quick, one for the station";
 }
 

@@ -61,6 +61,8 @@ void BaseGesture::RemoveOnGestureComplete(const void* owner) {
 void BaseGesture::Complete() {
     completed = true;
     Close();
+    // Its game pops the next gesture at once, over this one as it shrinks away.
+    LeaveStack();
     RunHandlers();
 }
 
