@@ -25,6 +25,7 @@ void BaseGesture::Describe(Schema<BaseGesture>& schema) {
         .Field("antCount", &BaseGesture::antCount)
         .Field("antSpeed", &BaseGesture::antSpeed)
         .Field("arrowFill", &BaseGesture::arrowFill)
+        .Field("picture", &BaseGesture::picture)
         .Field("gameplayAnimator", &BaseGesture::gameplayAnimator)
         .Field("dragText", &BaseGesture::dragText)
         .Field("touchText", &BaseGesture::touchText)
@@ -105,6 +106,12 @@ void BaseGesture::PlaceAtScreenPoint(Vector2 point) {
     const auto& rect = *GetComponent<RectTransform>();
     if (const auto world = ScreenToWorldPoint(rect, point, CameraOf(rect)))
         GetTransform().SetPosition({world->x, world->y, GetTransform().Position().z});
+}
+
+void BaseGesture::ShowPicture(const AssetPtr<Sprite>& sprite) {
+    if (!picture) return;
+    picture->sprite = sprite;
+    picture->SetEnabled(sprite != nullptr);
 }
 
 void BaseGesture::Open() {

@@ -53,11 +53,14 @@ public:
 
     /// Puts the popup's middle under that point of the screen, on its own plane.
     void PlaceAtScreenPoint(Vector2 point);
+    /// Shows what the gesture is done to, such as the cup that it stirs, under its path; none hides it.
+    void ShowPicture(const AssetPtr<Sprite>& sprite);
 
     const Ref<GestureAction>& Action() const { return gestureAction; }
 
     Ref<Image> cursorImage;
     Ref<Image> arrowFill;
+    Ref<Image> picture;                     // optional, under the path
     Ref<Animator> gameplayAnimator;         // takes the float "direction"
     float toleranceCursorDistance = 0.25f;  // world units between the finger and the cursor that it drags
     float toleranceDistance2 = 0;           // the same, squared

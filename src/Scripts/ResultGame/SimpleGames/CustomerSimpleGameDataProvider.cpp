@@ -7,6 +7,7 @@
 #include "Scripts/Geometry/PlaneProj.h"
 #include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
+#include "Scripts/Stations/Service.h"
 #include "Scripts/Stations/Station.h"
 
 void CustomerSimpleGameDataProvider::OnStartGame() {
@@ -30,6 +31,8 @@ void CustomerSimpleGameDataProvider::OnNewGesture(int index, BaseGesture& gestur
                                              station ? station->Name() : std::string("No station")));
     }
     gesture.PlaceAtScreenPoint(WorldToScreenPoint(point->WorldPosition(), PlaneProj::GetMainCamera()));
+    // What the balloon asked for is what the gesture works on.
+    gesture.ShowPicture(customer->currentOrder().service->GetBalloonSprite());
 }
 
 Ref<BaseGesture> CustomerSimpleGameDataProvider::GetTemplate(GestureType type) {
