@@ -13,6 +13,7 @@
 #include "Framework/Localization/Localization.h"
 #include "Levels.h"
 #include "Objects.h"
+#include "Players/Gestures.h"
 
 namespace Playtest {
 using namespace Engine;
@@ -20,6 +21,7 @@ namespace {
 
 constexpr float defaultDragSeconds = 0.25f;
 constexpr float defaultPatienceSeconds = 30;
+constexpr float defaultGestureSeconds = 10;
 
 Vector2 TakePlace(Words& words) {
     if (!words.AtNumber()) return ScreenPositionOf(words.Take("a position or an object"));
@@ -111,6 +113,28 @@ void Expect(Game& game, Words& words) {
     Await(game, ReadCondition(words), 0);
 }
 
+/// A right stroke goes on until the gesture has closed, and stops holding the floor; a wrong one ends with
+/// the stroke.
+void Draw(Game& game, Words& words) {
+    const Stroke stroke = words.Skip("wrong") ? Stroke::Wrong : Stroke::Right;
+    Await(
+        game, [] { return Finding{.holds = OpenGesture() != nullptr, .seen = "no gesture is open"}; },
+        defaultGestureSeconds);
+    const Ref<BaseGesture> gesture = OpenGesture();
+    Hand hand;
+    bool begun = false;
+    for (int frame = 0; frame < defaultGestureSeconds * Game::framesPerSecond; ++frame) {
+        const bool done =
+            stroke == Stroke::Right ? !gesture || !gesture->GetGameObject().IsActiveInHierarchy() : begun;
+        if (done && hand.IsFree(0)) return;
+        hand.Tick();
+        if (!done) DrawGesture(hand, stroke);
+        begun = begun || hand.FramesSinceGesture() == 0;
+        game.Step();
+    }
+    throw std::runtime_error("the gesture is still open");
+}
+
 void Resize(Game& game, Words& words) {
     const auto size = ParseScreenSize(words.Take("a size"));
     if (!size) throw std::runtime_error("expected a size such as 1280x720");
@@ -146,14 +170,15 @@ struct Step {
 };
 
 const std::map<std::string, Step> steps = {
-    {"data", {Data, false}}, {"scene", {LoadScene, false}},
-    {"restart", {Restart}},  {"tap", {Tap}},
-    {"drag", {Drag}},        {"key", {TapKey}},
-    {"type", {Type}},        {"wait", {WaitSeconds}},
-    {"until", {Until}},      {"expect", {Expect}},
-    {"resize", {Resize}},    {"shot", {Shot}},
-    {"tree", {Tree}},        {"level", {Level, false}},
-    {"play", {PlayLevel}},   {"language", {Language}},
+    {"data", {Data, false}},   {"scene", {LoadScene, false}},
+    {"restart", {Restart}},    {"tap", {Tap}},
+    {"drag", {Drag}},          {"key", {TapKey}},
+    {"draw", {Draw}},          {"type", {Type}},
+    {"wait", {WaitSeconds}},   {"until", {Until}},
+    {"expect", {Expect}},      {"resize", {Resize}},
+    {"shot", {Shot}},          {"tree", {Tree}},
+    {"level", {Level, false}}, {"play", {PlayLevel}},
+    {"language", {Language}},
 };
 
 const Step& FindStep(const std::string& name) {

@@ -9,6 +9,7 @@
 #include "Framework/PointerManager/PointerManager.h"
 #include "Framework/PopupManager/PopupManager.h"
 #include "Framework/PopupManager/UI_Blocker.h"
+#include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
 
 namespace Playtest {
 using namespace Engine;
@@ -40,8 +41,9 @@ bool Hand::FloorTakesTaps() {
 
 bool Hand::APopupIsOpen() {
     return std::ranges::any_of(Kvo::PopupManager::Stack(), [](const Ref<Kvo::PopupBaseWindow>& popup) {
-        // One that stays above the blocker is a part of the screen, like the objective's gauge.
-        return popup && !popup.As<Kvo::UI_Blocker>() && !popup->UnBlocable();
+        // One that stays above the blocker is a part of the screen, like the objective's gauge; a gesture
+        // stands over the floor without shutting it off.
+        return popup && !popup.As<Kvo::UI_Blocker>() && !popup->UnBlocable() && !popup.As<BaseGesture>();
     });
 }
 

@@ -14,13 +14,15 @@ const Waiter::Pace Waiter::expert{.leastGapMs = 150,
                                   .leastReactionMs = 150,
                                   .mostReactionMs = 400,
                                   .heroineActionsAhead = 6,
-                                  .findsMice = true};
+                                  .findsMice = true,
+                                  .fumblesInTen = 0};
 const Waiter::Pace Waiter::casual{.leastGapMs = 400,
                                   .mostGapMs = 800,
                                   .leastReactionMs = 1000,
                                   .mostReactionMs = 2000,
                                   .heroineActionsAhead = 0,
-                                  .findsMice = false};
+                                  .findsMice = false,
+                                  .fumblesInTen = 2};
 
 int Waiter::Frames(int leastMs, int mostMs) {
     const int ms = std::uniform_int_distribution(leastMs, mostMs)(random);
@@ -34,7 +36,7 @@ bool Waiter::MaySendHeroine() const {
 
 void Waiter::Act() {
     hand.Tick();
-    if (PlayMiniGame(hand) || DrawGesture(hand)) return;
+    if (PlayMiniGame(hand) || DrawGestures()) return;
     if (!Hand::FloorTakesTaps() || Hand::APopupIsOpen() || !hand.IsFree(gap)) return;
     if (chore) return TapNext();
     if (pace.findsMice && mice.Tap(hand, pace.leastReactionMs * Game::framesPerSecond / 1000)) {
@@ -63,6 +65,17 @@ std::optional<Chore> Waiter::PickChore() const {
         if (!candidate.forHeroine || MaySendHeroine()) return std::move(candidate);
     }
     return std::nullopt;
+}
+
+bool Waiter::DrawGestures() {
+    if (!DrawGesture(hand, nextStroke, strokeGap)) return false;
+    if (hand.FramesSinceGesture() > 0) return true;
+    // A stroke has begun. After a fumble the player takes a moment to see what went wrong.
+    strokeGap = nextStroke == Stroke::Wrong ? Frames(pace.leastReactionMs, pace.mostReactionMs) : 12;
+    const bool fumble =
+        pace.fumblesInTen > 0 && std::uniform_int_distribution(1, 10)(random) <= pace.fumblesInTen;
+    nextStroke = fumble ? Stroke::Wrong : Stroke::Right;
+    return true;
 }
 
 void Waiter::TapNext() {

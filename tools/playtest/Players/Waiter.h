@@ -4,6 +4,7 @@
 #include <random>
 
 #include "Chores.h"
+#include "Gestures.h"
 #include "Hand.h"
 #include "Mouse.h"
 #include "Player.h"
@@ -21,6 +22,7 @@ public:
         int mostReactionMs;
         int heroineActionsAhead;  // her queue may be this long when she is sent on; 0: only once she is idle
         bool findsMice;           // taps the hidden mouse when it peeks out
+        int fumblesInTen;         // strokes of a gesture that go wrong, and are then looked at again
     };
 
     static const Pace expert;
@@ -33,6 +35,8 @@ public:
 private:
     std::optional<Chore> PickChore() const;
     void TapNext();
+    /// True while a gesture is open.
+    bool DrawGestures();
     bool MaySendHeroine() const;
     int Frames(int leastMs, int mostMs);
 
@@ -44,6 +48,8 @@ private:
     std::size_t nextTap = 0;
     bool reacting = false;  // it has seen something to do, and is about to do it
     int gap = 0;            // frames until the next tap may come
+    Stroke nextStroke = Stroke::Right;
+    int strokeGap = 12;  // frames after a stroke before the next
 };
 
 }  // namespace Playtest
