@@ -10,6 +10,10 @@ using Kvo::GameEventSystem;
 
 ENGINE_REGISTER(CustomerMood);
 
+void CustomerMood::Describe(Schema<CustomerMood>& schema) {
+    schema.Field("fullHearts", &CustomerMood::fullHearts);
+}
+
 void CustomerMood::InitWithHeartsAndCustomer(int initialHearts, int maximum, Ref<Customer> owner) {
     customer = owner;
     maxHearts = std::max(1, maximum);

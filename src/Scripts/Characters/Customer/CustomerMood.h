@@ -13,6 +13,9 @@ public:
     enum class State { None, Frozen, BeforeMoodDropping, MoodDropping, Golden, Dead };
     enum class MoodSource { None, Station, Hero, MiniGame, Cheat };
 
+    /// Describes the full hearts, for whoever watches the game from outside.
+    static void Describe(Schema<CustomerMood>& schema);
+
     /// `initialHearts` counts the current heart.
     void InitWithHeartsAndCustomer(int initialHearts, int maximum, Ref<Customer> owner);
     void Reset();

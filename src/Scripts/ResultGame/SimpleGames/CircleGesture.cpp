@@ -77,6 +77,12 @@ void CircleGesture::CircleGestureAction::InitCircle(CircleGesture& gesture,
     progressType = parameters.animationProgress;
     if (isGauge) SetProgress(gesture.initialGaugeProgressForSwipe);
     circleFill = gesture.arrowFill;
+    if (circleFill) {
+        // The ring fills from under the cursor, the way that it turns.
+        const float fromTop = std::fmod(90.f - static_cast<float>(parameters.startAngle), 360.f);
+        circleFill->fillOrigin = fromTop < 0 ? fromTop + 360 : fromTop;
+        circleFill->fill = direction == 1 ? Image::Fill::CounterClockwise : Image::Fill::Clockwise;
+    }
     UpdateFill();
 }
 
