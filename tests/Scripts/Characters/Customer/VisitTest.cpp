@@ -1,6 +1,8 @@
+#include "Engine/Interface/ScreenSpace.h"
 #include "Scripts/Characters/Customer/States/AskForStationState.h"
 #include "Scripts/Characters/Customer/States/CheckoutStates.h"
 #include "Scripts/Characters/Customer/States/ComingAndGoingStates.h"
+#include "Scripts/ResultGame/SimpleGames/SwipeGesture.h"
 #include "Support/SmallFloorTest.h"
 
 namespace {
@@ -226,7 +228,7 @@ TEST_F(VisitTest, TheCheatMovesEveryoneOnAStep) {
 
 using FirstLevelTest = GameTest;
 
-TEST_F(FirstLevelTest, ItsFirstPassengerCanBeTakenThroughByTaps) {
+TEST_F(FirstLevelTest, ItsFirstPassengerCanBeTakenThroughByPointer) {
     const auto tapOn = [this](std::string_view station) {
         Tap(Camera::Main()->WorldToScreenPoint(FindObject(station)->GetTransform().Position() + Axis::up));
     };
@@ -238,6 +240,17 @@ TEST_F(FirstLevelTest, ItsFirstPassengerCanBeTakenThroughByTaps) {
     tapOn("Desk1");
     StepUntil([&] { return customer->RequiresHero(); });
     tapOn("Desk1");
+    // The boarding pass is swiped along the arrow.
+    StepUntil([] {
+        const Ref<SwipeGesture> gesture = FindObjectOfType<SwipeGesture>();
+        return gesture && !gesture->IsOpening();
+    });
+    const auto& swipe = *FindObjectOfType<SwipeGesture>();
+    const auto& action = dynamic_cast<const SwipeGesture::SwipeGestureAction&>(*swipe.Action());
+    const auto onScreen = [&](Vector2 world) {
+        return WorldToScreenPoint({world.x, world.y, action.Z()}, CameraOf(swipe.GetTransform()));
+    };
+    Drag(onScreen(action.StartPosition()), onScreen(action.EndPosition()), 20);
     StepUntilEvent("customerFinishedWork");
     StepUntil([&] { return customer->CurrentState<CustomerCheckoutState>() != nullptr; });
     tapOn("Checkout");
