@@ -71,7 +71,7 @@ bool Waiter::DrawGestures() {
     if (!DrawGesture(hand, nextStroke, strokeGap)) return false;
     if (hand.FramesSinceGesture() > 0) return true;
     // A stroke has begun. After a fumble the player takes a moment to see what went wrong.
-    strokeGap = nextStroke == Stroke::Wrong ? Frames(pace.leastReactionMs, pace.mostReactionMs) : 12;
+    strokeGap = nextStroke == Stroke::Wrong ? Frames(pace.leastReactionMs / 2, pace.leastReactionMs) : 12;
     const bool fumble =
         pace.fumblesInTen > 0 && std::uniform_int_distribution(1, 10)(random) <= pace.fumblesInTen;
     nextStroke = fumble ? Stroke::Wrong : Stroke::Right;
