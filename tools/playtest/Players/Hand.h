@@ -23,7 +23,7 @@ public:
     /// takes no taps while it is blocked.
     static std::optional<Vector2> ScreenPointOf(const Kvo::Pointable& target);
     static bool FloorTakesTaps();
-    /// A window over the floor, other than a gesture.
+    /// A window that shuts the floor off: not a gesture, nor a part of the screen.
     static bool APopupIsOpen();
 
     /// False, doing nothing, if no point of the screen reaches it.
