@@ -131,6 +131,9 @@ TEST_F(LuggageWeightTest, AWeighingWonByPointerScoresThePassengerAndSendsTheBagT
     StepUntil([&] { return window->weightTicket->IsPrinted(); });
     Step();
     ASSERT_TRUE(window->weightTicketDragNDrop->IsDragable());
+    const Ref<Animator>& glow = window->weightTicket->glowAnimator;
+    StepSeconds(0.3f);
+    EXPECT_EQ(glow->CurrentState().name, "Pulse") << "the printer glows while its ticket waits";
 
     // Let go beside the bag, it still follows the pointer; over the bag, the bag takes it.
     const Ref<WeightTicketDragNDrop> ticket = window->weightTicketDragNDrop;
@@ -138,6 +141,7 @@ TEST_F(LuggageWeightTest, AWeighingWonByPointerScoresThePassengerAndSendsTheBagT
     MovePointer({100, 100});
     ReleasePointer();
     StepSeconds(0.5f);
+    EXPECT_EQ(glow->CurrentState().name, "Empty") << "and no longer once it is taken";
     EXPECT_TRUE(ticket->IsDragged());
     EXPECT_NEAR(Middle(*ticket).x, 100, 10);
     MovePointer(Middle(*window->WeightLuggage()->StampImage()));

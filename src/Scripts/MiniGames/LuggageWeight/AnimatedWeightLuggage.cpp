@@ -1,7 +1,5 @@
 #include "Scripts/MiniGames/LuggageWeight/AnimatedWeightLuggage.h"
 
-#include "Framework/Sound/SFXSingletonPlayer.h"
-#include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/MiniGames/LuggageWeight/LuggageWeightMiniGame.h"
 #include "Scripts/MiniGames/LuggageWeight/WeightTicketDragNDrop.h"
 
@@ -21,7 +19,6 @@ void AnimatedWeightLuggage::InitLuggage() {
 }
 
 void AnimatedWeightLuggage::DropLuggage() {
-    if (animator && animator->HasParameter("drop")) animator->SetTrigger("drop");
     StartRoutine(Land());
 }
 
@@ -57,7 +54,6 @@ void AnimatedWeightLuggage::OnPointerEnter(const PointerEvent&) {
         image->color = Color{};
     }
     placed.SetParent(GetTransform().Parent(), Keep::World);
-    Kvo::SFXSingletonPlayer::StaticPlay(ticket.onDropSFX, GameParameters::Get().miniGameAMG);
     if (animator && animator->HasParameter("won")) animator->SetTrigger("won");
     SetTicketIsBeingDragged(false, nullptr);
     if (miniGameWindow) miniGameWindow->OnWeightLuggageReceveidStamp();

@@ -29,7 +29,7 @@ public:
 
     Ref<LuggageWeightMiniGame> miniGameWindow;
     Ref<Image> stampImage;   // where the ticket goes; the ticket takes its place and size
-    Ref<Animator> animator;  // "drop" as it falls, "won" once stamped, where it has them
+    Ref<Animator> animator;  // "won" once stamped, where it has it
 
 private:
     void OnPointerEnter(const PointerEvent& event) override;

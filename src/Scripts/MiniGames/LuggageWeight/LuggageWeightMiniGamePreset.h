@@ -28,7 +28,7 @@ public:
 
     float timeLostPerMistake = 0.05f;  // share of the game's duration that a wrong class costs
     std::vector<Weight> weight;        // one is drawn for each play
-    int movingArrowDuration = 1000;    // ms of the needle's swing
+    int movingArrowDuration = 0;       // ms of the needle's swing
 };
 
 }  // namespace LuggageWeight

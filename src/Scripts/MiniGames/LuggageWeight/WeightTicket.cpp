@@ -16,20 +16,18 @@ void WeightTicket::Describe(Schema<WeightTicket>& schema) {
 }
 
 void WeightTicket::ResetTicket() {
-    // A print still rolling out would bring the ticket back once it was taken.
-    printing.Stop();
     if (ticketImage) {
         ticketImage->sprite = nullptr;
         ticketImage->color.a = 0;
     }
     isPrinted = false;
-    if (glowAnimator) glowAnimator->SetTrigger("Empty");
+    // Straight to the state: a trigger set while already there would linger, and cut the next pulse short.
+    if (glowAnimator) glowAnimator->Play("Empty");
     if (printedVFX) printedVFX->Stop();
 }
 
 void WeightTicket::PrintTicket() {
-    printing.Stop();
-    printing = StartRoutine(Print());
+    StartRoutine(Print());
 }
 
 Routine WeightTicket::Print() {

@@ -15,7 +15,7 @@ class WeightTicket : public Kvo::KvoMono {
 public:
     static void Describe(Schema<WeightTicket>& schema);
 
-    /// Empty, dark and idle, with any print under way given up.
+    /// Empty, dark and idle. A print under way rolls on unseen, and still ends with its sparks.
     void ResetTicket();
     void PrintTicket();
     void SetPrintAnimationSprites(std::vector<AssetPtr<Sprite>> sprites) {
@@ -27,13 +27,12 @@ public:
     int printDuration = 250;            // ms of the whole roll-out
     int delayBeforePrintingTicket = 0;  // ms from the order to the first frame
     Ref<ParticleSystem> printedVFX;     // once the ticket is out
-    Ref<Animator> glowAnimator;         // "Pulse" while it prints, back to "Empty" when reset
+    Ref<Animator> glowAnimator;         // "Pulse" once it prints, until reset to its state "Empty"
 
 private:
     Routine Print();
 
     std::vector<AssetPtr<Sprite>> printAnimationSprites;
-    RoutineHandle printing;
     bool isPrinted = false;
 };
 

@@ -31,7 +31,7 @@ public:
     Ref<LuggageWeightMiniGame> miniGameWindow;
     Ref<Image> ticketImage;
     AssetPtr<Kvo::SFX> onClickSFX;
-    AssetPtr<Kvo::SFX> onDropSFX;
+    AssetPtr<Kvo::SFX> onDropSFX;  // left silent: the win's own sound marks the landing
 
 private:
     void OnPointerDown(const PointerEvent& event) override;
