@@ -108,4 +108,15 @@ TEST_F(MouseTest, TheCheatShowsEvenAFoundMouseForOneAppearance) {
     EXPECT_FALSE(IsOut());
 }
 
+TEST_F(MouseTest, TheCheatDuringAPeekLeavesItHiddenAfterwards) {
+    OpenWith();
+    StepTo(2500);
+    ASSERT_TRUE(IsOut());
+    FindTheMouseGame::ShowMouse();
+    StepSeconds(1.7f);
+    EXPECT_FALSE(IsOut());
+    StepSeconds(1);
+    EXPECT_FALSE(IsOut());
+}
+
 }  // namespace
