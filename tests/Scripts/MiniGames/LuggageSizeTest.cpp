@@ -6,6 +6,7 @@
 #include "Framework/PointerManager/PointerManager.h"
 #include "Framework/PopupManager/BasePopupDialog.h"
 #include "Scripts/Characters/Customer/Customer.h"
+#include "Scripts/GUI/VorloPointerManager.h"
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Levels/PauseManager.h"
@@ -48,6 +49,10 @@ protected:
     /// A passenger with the coral case, whose game is open, its tutorial seen already.
     Ref<Customer> Play() {
         Open();
+        return StartGame();
+    }
+
+    Ref<Customer> StartGame() {
         const Ref<Customer> customer = Seat("hearts: 1, maxMood: 5, orders: [Desk]");
         customer->SetLuggage(Coral());
         Game()->SetTutorial(false);
@@ -230,25 +235,32 @@ TEST_F(LuggageSizeTest, ATimeOutLeavesTheBagAsItIsAndScoresNothing) {
     EXPECT_EQ(std::ranges::count(heard, "miniGameFinished"), 1);
 }
 
-TEST_F(LuggageSizeTest, RestartingMidGameLeavesNoWindowBlockPauseOrSound) {
-    Play();
-    Tap(ScreenCenter(*Window()->ObjectsToTap().front()->GetComponent<RectTransform>()));
-    PressPointer(Window()->GetScreenCenterOfRotation() + Vector2(200, 0));
-    LevelScheduler::RestartLevel();
-    ReleasePointer();
-    StepUntilEvent("startOfShift");
-    StepSeconds(1);
-    EXPECT_FALSE(Window());
-    EXPECT_FALSE(FindObjectOfType<ObjectToTapManager>(Inactive::Include));
-    EXPECT_FALSE(Kvo::PointerManager::Instance()->IsBlocked());
-    EXPECT_FALSE(PauseManager::IsPaused());
-    const int clock = LevelScheduler::levelTime();
-    StepSeconds(0.5f);
-    EXPECT_GT(LevelScheduler::levelTime(), clock) << "the level clock runs again";
-    for (const Ref<AudioSource>& source : FindObjectsOfType<AudioSource>()) {
-        EXPECT_FALSE(source->IsPlaying() &&
-                     source->outputAudioMixerGroup == GameParameters::Get().miniGameAMG)
-            << source->GetGameObject().Path();
+TEST_F(LuggageSizeTest, RestartingOrLeavingMidGameLeavesNoWindowBlockPauseOrSound) {
+    Open();
+    for (const bool restart : {true, false}) {
+        StartGame();
+        Tap(ScreenCenter(*Window()->ObjectsToTap().front()->GetComponent<RectTransform>()));
+        PressPointer(Window()->GetScreenCenterOfRotation() + Vector2(200, 0));
+        restart ? LevelScheduler::RestartLevel() : LevelScheduler::StopCurrentLevel();
+        ReleasePointer();
+        if (restart) StepUntilEvent("startOfShift");
+        StepSeconds(2);
+        const char* what = restart ? "restarted" : "left";
+        EXPECT_FALSE(Window()) << what;
+        EXPECT_FALSE(FindObjectOfType<ObjectToTapManager>(Inactive::Include)) << what;
+        // The loading screen may still hold the pointer when the level is left; nothing else may.
+        EXPECT_FALSE(Kvo::PointerManager::Instance()->IsBlockedBy(~VorloPointerManager::Loading)) << what;
+        EXPECT_FALSE(PauseManager::IsPaused()) << what;
+        for (const Ref<AudioSource>& source : FindObjectsOfType<AudioSource>()) {
+            EXPECT_FALSE(source->IsPlaying() &&
+                         source->outputAudioMixerGroup == GameParameters::Get().miniGameAMG)
+                << what << " " << source->GetGameObject().Path();
+        }
+        if (!restart) continue;
+        EXPECT_FALSE(LevelScheduler::Instance()->IsInMinigame());
+        const int clock = LevelScheduler::levelTime();
+        StepSeconds(0.5f);
+        EXPECT_GT(LevelScheduler::levelTime(), clock) << "the level clock runs again";
     }
 }
 
