@@ -23,11 +23,18 @@ void UI_Blocker::SetColor(Color color) {
 void UI_Blocker::OnOpened() {
     PopupBaseWindow::OnOpened();
     PointerManager::Block(PointerManager::Blocker_UI, true);
+    blocking = true;
 }
 
 void UI_Blocker::OnClosed() {
     PopupBaseWindow::OnClosed();
     PointerManager::Block(PointerManager::Blocker_UI, false);
+    blocking = false;
+}
+
+void UI_Blocker::OnDestroy() {
+    PopupBaseWindow::OnDestroy();
+    if (std::exchange(blocking, false)) PointerManager::Block(PointerManager::Blocker_UI, false);
 }
 
 }  // namespace Kvo
