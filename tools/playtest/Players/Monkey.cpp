@@ -5,6 +5,7 @@
 #include "Engine/Scene/Search.h"
 #include "Scripts/Levels/LevelBalancing.h"
 #include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/MiniGames/Framework/MiniGameWindow.h"
 
 namespace Playtest {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr int leastGapMs = 100;
 constexpr int mostGapMs = 900;
 constexpr int longestDragMs = 600;
+// How long it fools about in a mini-game before its successor plays the game out.
+constexpr int miniGamePatienceMs = 5000;
 
 }  // namespace
 
@@ -22,11 +25,18 @@ bool Monkey::ShiftTimeIsUp() const {
 
 void Monkey::Act() {
     if (handedOver) return successor->Act();
+    // A mini-game stops the shift's clock, and on a first play it has neither a timer nor a back key: only
+    // winning it ends it.
+    framesInMiniGame = FindObjectOfType<MiniGameWindow>() ? framesInMiniGame + 1 : 0;
+    if (framesInMiniGame > miniGamePatienceMs * Game::framesPerSecond / 1000 && hand.IsFree(0))
+        return successor->Act();
     hand.Tick();
     if (!hand.IsFree(gap)) return;
     gap = std::uniform_int_distribution(leastGapMs, mostGapMs)(random) * Game::framesPerSecond / 1000;
 
-    // Escape closes what is open; a tap inside it might leave the level.
+    // Inside a mini-game there is nothing that leaves the level. Elsewhere, Escape closes what is open; a
+    // tap inside it might leave the level.
+    if (framesInMiniGame > 0) return Fool();
     if (Hand::APopupIsOpen()) return hand.Press(Key::Escape);
     if (ShiftTimeIsUp()) {
         handedOver = true;

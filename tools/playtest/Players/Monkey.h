@@ -10,7 +10,8 @@ namespace Playtest {
 
 /// Taps, drags and presses Escape at random until the shift's time is up, then hands over to another
 /// player, who must still see the level through. It closes whatever it opened before that, and never taps
-/// inside a popup, so it never leaves the level.
+/// inside a popup but a mini-game, so it never leaves the level. A mini-game it fools about in for a few
+/// seconds, then lets the other player win it.
 class Monkey : public Player {
 public:
     Monkey(std::uint32_t seed, std::unique_ptr<Player> successor)
@@ -27,6 +28,7 @@ private:
     std::unique_ptr<Player> successor;
     Hand hand;
     int gap = 0;  // frames from the last gesture to the next
+    int framesInMiniGame = 0;
     bool handedOver = false;
 };
 
