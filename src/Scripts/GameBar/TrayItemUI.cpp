@@ -42,7 +42,8 @@ void TrayItemUI::InitTrayItem(std::shared_ptr<InventorySlot> slot) {
 }
 
 void TrayItemUI::OnClick() {
-    if (!mySlot->IsFull()) return;
+    // What a customer is being served with stays on the tray until the service takes it.
+    if (!mySlot->IsFull() || mySlot->IsPromised()) return;
     clicked = true;
     const Vector3 tappedAt = GetTransform().Position();
     GameEventSystem::Events().productDestroyedInInventory.Invoke(mySlot);

@@ -76,6 +76,14 @@ int Inventory::NumberOfReservations() const {
     return static_cast<int>(std::ranges::count_if(inventorySlots, &Slot::IsReserved));
 }
 
+bool Inventory::PromiseProduct(const AssetPtr<Product>& product) {
+    const auto found = std::ranges::find_if(
+        inventorySlots, [&](const SlotPtr& slot) { return slot->Holds(product) && !slot->IsPromised(); });
+    if (found == inventorySlots.end()) return false;
+    (*found)->Promise();
+    return true;
+}
+
 Inventory::SlotPtr Inventory::ReserveSlot(const std::shared_ptr<SlotReservation>& reservation) {
     const auto found = std::ranges::find_if(inventorySlots, &Slot::IsEmpty);
     if (found == inventorySlots.end()) return nullptr;
@@ -122,8 +130,12 @@ void Inventory::OnProductRemoved(const SlotPtr& slot) {
 
 void Inventory::OnProductConsumed(const AssetPtr<Product>& product) {
     if (!product) return;
-    const auto found =
-        std::ranges::find_if(inventorySlots, [&](const SlotPtr& slot) { return slot->Holds(product); });
+    // The slot set aside for this service, else the first that holds the product.
+    auto found = std::ranges::find_if(
+        inventorySlots, [&](const SlotPtr& slot) { return slot->Holds(product) && slot->IsPromised(); });
+    if (found == inventorySlots.end())
+        found =
+            std::ranges::find_if(inventorySlots, [&](const SlotPtr& slot) { return slot->Holds(product); });
     if (found != inventorySlots.end()) return (*found)->Empty(false);
     Log::Error("Trying to delete a product that is not present in the Inventory ({}).", product->Name());
 }

@@ -40,6 +40,9 @@ public:
     bool ContainsProduct(const AssetPtr<Product>& product) const;
     int NumberOfReservations() const;
 
+    /// Sets aside a full slot of the product for a service that will consume it; false when none is left.
+    bool PromiseProduct(const AssetPtr<Product>& product);
+
     /// The first empty slot takes it, if there is one.
     SlotPtr ReserveSlot(const std::shared_ptr<SlotReservation>& reservation);
 

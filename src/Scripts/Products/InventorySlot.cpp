@@ -61,4 +61,5 @@ void InventorySlot::Clear() {
     _product = nullptr;
     reservation = nullptr;
     state = SlotState::Empty;
+    promised = false;
 }

@@ -53,6 +53,11 @@ struct InventorySlot : std::enable_shared_from_this<InventorySlot> {
     bool IsReservedFor(const AssetPtr<Product>& wanted) const;
     bool Holds(const AssetPtr<Product>& wanted) const { return IsFull() && _product == wanted; }
 
+    /// A full slot whose product a customer is being served with: it can no longer be thrown away, and it
+    /// is the one that goes when the service consumes that product. Emptying the slot ends the promise.
+    bool IsPromised() const { return promised; }
+    void Promise() { promised = IsFull(); }
+
     /// Refused if it is full, or reserved for something else.
     bool Fill(AssetPtr<Product> newProduct);
 
@@ -67,4 +72,5 @@ private:
     AssetPtr<Product> _product;
     SlotState state = SlotState::Empty;
     std::shared_ptr<SlotReservation> reservation;
+    bool promised = false;
 };

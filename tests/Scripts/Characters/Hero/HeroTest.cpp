@@ -1,6 +1,8 @@
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/Characters/Hero/HeroSimpleGameState.h"
 #include "Scripts/Characters/StateMachine/WalkingStates.h"
+#include "Scripts/GameBar/TrayItemUI.h"
+#include "Scripts/GameBar/TrayUI.h"
 #include "Scripts/Products/Inventory.h"
 #include "Scripts/Stations/ServiceResult.h"
 #include "Support/SmallFloorTest.h"
@@ -86,6 +88,28 @@ TEST_F(HeroTest, AMissingProductIsAMistakeAndOneThatIsPromisedMakesRoomOnTheTray
     LetHerFinish();
     EXPECT_THAT(heard, ElementsAre("heroMistake", "inventoryFull", "productServed"));
     EXPECT_EQ(Tilda().Tray().CountFullSlots(), 2);
+}
+
+TEST_F(HeroTest, TheProductSheIsHandingOverCannotBeThrownAwayMeanwhile) {
+    Write("Tea.yaml", "type: Product");
+    Write("Desk.yaml", R"(
+        extends: Wait
+        services:
+          - { name: Drink, type: ProductRequest, product: Tea, heroTimedAnimation: { clip: People/Clips/Work, duration: 500 } })");
+    Open();
+    const LootObject tea(Resources::Load<Product>("Tea"));
+    tea.Execute();
+    tea.Execute();
+    const std::vector<Inventory::SlotPtr> teas{Tilda().Tray().GetSlotAt(0), Tilda().Tray().GetSlotAt(1)};
+    AtDesk();
+    TapOn("Desk");
+    StepUntilEvent("workStarting");
+    Record({"productDestroyedInInventory", "inventoryProductConsumed"});
+    for (const Inventory::SlotPtr& slot : teas) TrayUI::Instance()->GetTrayItemUIFromSlot(slot)->OnClick();
+    EXPECT_THAT(heard, ElementsAre("productDestroyedInInventory")) << "only the spare one goes";
+    LetHerFinish();
+    EXPECT_THAT(heard, ElementsAre("productDestroyedInInventory", "inventoryProductConsumed"));
+    EXPECT_FALSE(Tilda().Tray().ContainsProduct(tea.product));
 }
 
 TEST_F(HeroTest, AMistakeThatIsReportedTwiceCostsOnlyTheRunningAction) {

@@ -35,7 +35,7 @@ void AskForServiceState::OnHeroStartsWorking(Ref<GameButton> button) {
     if (button != _customer->currentStation() || Rig().work) return;
     if (const AssetPtr<Product> product = ProductRequest::ProductOf(serviceAsked)) {
         Hero& hero = *Hero::Instance();
-        if (!hero.Tray().ContainsProduct(product)) return;
+        if (!hero.Tray().PromiseProduct(product)) return;
         hero.IncreaseServiceChainCombo(_customer);
     }
     beingServed = true;
