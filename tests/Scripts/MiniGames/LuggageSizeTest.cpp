@@ -187,6 +187,20 @@ TEST_F(LuggageSizeTest, ABagPutsAtLeastOneAndAtMostAllOfItsThingsInPlay) {
     }
 }
 
+// Challenges and the cheats play without a passenger: the window has a bag of its own for them.
+TEST_F(LuggageSizeTest, APlayWithoutAPassengerTidiesAndTurnsABagOfItsOwn) {
+    Open();
+    Game()->SetTutorial(false);
+    MiniGame::Run(Game(), nullptr, true);
+    StepUntilOpen();
+    ASSERT_TRUE(Window()->LuggageInstance());
+    EXPECT_EQ(Window()->ObjectsToTap().size(), 3u);
+    TapAll();
+    Turn(40, 10);
+    StepUntilEvent("miniGameClosed", 5);
+    EXPECT_GT(Game()->ChallengeScore, 0);
+}
+
 // Only faulty data brings a game about without a bag; a first play has no timer to end it, so it ends at
 // once.
 TEST_F(LuggageSizeTest, WithoutABagToShowTheGameSaysSoAndEndsWithNothingOnceOpen) {
