@@ -114,6 +114,10 @@ TEST_F(LuggageSizeTest, ATidiedBagTurnedUprightFitsAndScoresForItsPassenger) {
     EXPECT_FALSE(FindObject("Fourth", Inactive::Include)->IsActiveInHierarchy()) << "one more than in play";
     EXPECT_FALSE(FindObject("FourthGap", Inactive::Include)->IsActiveInHierarchy()) << "and its gap";
     EXPECT_NEAR(Lean(), 30, 0.1);
+    const Vector2 middle = ScreenCenter(
+        *Window()->LuggageInstance()->GetTransform().Find("Body")->GetComponent<RectTransform>());
+    EXPECT_LT(glm::distance(Window()->GetScreenCenterOfRotation(), middle), 1.f)
+        << "a finger turns it about the middle of the bag as the player sees it";
 
     TapAll();
     EXPECT_FALSE(FindObject("First", Inactive::Include)->IsActiveInHierarchy());
