@@ -30,7 +30,6 @@ public:
 
     /// The model of the first representation for the game of that name. Without one, it tells the
     /// developer in a dialog and gives none.
-    // TODO(minigames): the luggage size game shows the passenger's luggage through this too.
     Ref<GameObject> InstantiateForMiniGame(Ref<Transform> parent, std::string_view miniGameName) const;
 
     AssetPtr<CustomerConstraint> luggageType;  // its category, for the designer only
