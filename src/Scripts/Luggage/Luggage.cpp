@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "Framework/PopupManager/BasePopupDialog.h"
+#include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/Characters/Customer/CustomerConstraint.h"
 #include "Scripts/Luggage/MovingLuggage.h"
+#include "Scripts/ResultGame/MiniGame.h"
 
 ENGINE_REGISTER(Luggage);
 
@@ -36,4 +38,19 @@ Ref<GameObject> Luggage::InstantiateForMiniGame(Ref<Transform> parent, std::stri
         "Error",
         fmt::format("Could not find a luggage representation of {} for minigame {}", Name(), miniGameName));
     return nullptr;
+}
+
+Ref<GameObject> Luggage::InstantiateBagForMiniGame(const MiniGame& game, const Ref<Customer>& customer,
+                                                   const AssetPtr<Luggage>& withoutPassenger,
+                                                   Ref<Transform> parent) {
+    const AssetPtr<Luggage> luggage = customer ? customer->GetLuggage() : withoutPassenger;
+    Ref<GameObject> bag;
+    if (luggage && parent) bag = luggage->InstantiateForMiniGame(std::move(parent), game.Name());
+    if (!bag) {
+        Log::Error("Mini-game {} has no bag{}", game.Name(),
+                   luggage    ? fmt::format(" of luggage {}", luggage->Name())
+                   : customer ? fmt::format(" for {}", customer->GetGameObject().Name())
+                              : std::string());
+    }
+    return bag;
 }

@@ -213,8 +213,8 @@ TEST_F(LuggageSizeTest, WithoutABagToShowTheGameSaysSoAndEndsWithNothingOnceOpen
         bool cheat;
         const char* error;
     } cases[] = {
-        {"a passenger with no luggage", false, "has no bag to show for"},
-        {"luggage with no look for the game", true, "has no bag to show"},
+        {"a passenger with no luggage", false, "has no bag for"},
+        {"luggage with no look for the game", true, "has no bag of luggage"},
     };
     Open();
     for (const auto& [what, cheat, error] : cases) {

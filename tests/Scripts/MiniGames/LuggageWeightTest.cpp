@@ -204,7 +204,7 @@ TEST_F(LuggageWeightTest, WithNoBagToShowAFirstPlayReportsItAndEndsAtOnceWithNot
         StepUntilEvent("miniGameClosed", 2);
         EXPECT_EQ(Game()->FinalScore, 0);
         EXPECT_EQ(customer->mood->GetnumberOfFilledHearts(), hearts);
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has no bag to weigh")));
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("has no bag")));
         EXPECT_TRUE(Game()->Tutorial()) << "still to be shown";
         for (const Ref<Kvo::BasePopupDialog>& dialog : FindObjectsOfType<Kvo::BasePopupDialog>())
             Destroy(dialog->GetGameObject());  // the designer's notice of the missing bag

@@ -93,6 +93,7 @@ void MiniGameWindow::FetchTutorialStatus() {
 
 void MiniGameWindow::Open() {
     closeOnBackButton = false;
+    nothingToPlay = false;
     PopupBaseWindow::Open();
 }
 
@@ -123,6 +124,9 @@ void MiniGameWindow::OnOpened() {
     forceOpenProperties = true;
     stopUpdate = false;
     PopupBaseWindow::OnOpened();
+    if (!nothingToPlay) return;
+    timeLeft = std::min(timeLeft, 0);
+    OnGameFinished();
 }
 
 void MiniGameWindow::LateUpdate() {

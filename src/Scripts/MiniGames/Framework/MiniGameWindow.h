@@ -100,6 +100,10 @@ protected:
     /// Shows the tutorial if due. For a game that sets itself up without BaseInit's states.
     void FetchTutorialStatus();
 
+    /// For a set-up that found nothing to play: the play ends with no score as soon as the window is open,
+    /// since a first play has no timer to end it.
+    void GiveUpOnceOpen() { nothingToPlay = true; }
+
     /// What finishing does, once per play. A game that adds to it calls this first.
     virtual void FinishPlay();
 
@@ -133,6 +137,7 @@ protected:
     bool stopUpdate = true;  // until it has opened
     bool completed = false;
     bool finished = false;
+    bool nothingToPlay = false;
 
 private:
     template <class P>

@@ -25,14 +25,8 @@ void LuggageSizeMiniGameWindow::Describe(Schema<LuggageSizeMiniGameWindow>& sche
 void LuggageSizeMiniGameWindow::InitMiniGameWindow(AssetPtr<MiniGame> game, Ref<Customer> customer) {
     selectedGame =
         BaseInit<LuggageSizeMiniGamePreset, LuggageState, LuggageSizeMiniGameWindow>(game, customer);
-    const AssetPtr<Luggage> luggage = customer ? customer->GetLuggage() : cheatLuggage;
-    if (luggage && luggageTransform)
-        luggageInstance = luggage->InstantiateForMiniGame(luggageTransform, game->Name());
-    if (!luggageInstance) {
-        Log::Error("Mini-game {} has no bag to show{}", game->Name(),
-                   customer ? fmt::format(" for {}", customer->GetGameObject().Name()) : "");
-        return;
-    }
+    luggageInstance = Luggage::InstantiateBagForMiniGame(*game, customer, cheatLuggage, luggageTransform);
+    if (!luggageInstance) return GiveUpOnceOpen();
     if (const Ref<ObjectToTapManager> manager = luggageInstance->GetComponentInChildren<ObjectToTapManager>())
         objectsToTap = manager->SetObjectCount(selectedGame->buttonCount);
     std::erase(objectsToTap, nullptr);
@@ -46,14 +40,6 @@ void LuggageSizeMiniGameWindow::InitMiniGameWindow(AssetPtr<MiniGame> game, Ref<
         object->onTap.AddListener(this, [this](const Ref<ObjectToTap>& tapped) { OnTap(tapped); });
         object->GetGameObject().SetActive(true);
     }
-}
-
-void LuggageSizeMiniGameWindow::OnOpened() {
-    MiniGameWindow::OnOpened();
-    // A first play has no timer, back key or pause to end it, so it ends here, with nothing to win.
-    if (luggageInstance) return;
-    timeLeft = 0;
-    OnGameFinished();
 }
 
 void LuggageSizeMiniGameWindow::OnTap(Ref<ObjectToTap> object) {

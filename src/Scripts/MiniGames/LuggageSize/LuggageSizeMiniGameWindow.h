@@ -54,7 +54,6 @@ public:
     AssetPtr<Luggage> cheatLuggage;  // shown when there is no passenger
 
 private:
-    void OnOpened() override;
     void OnClosed() override;
     void FixedUpdate() override;
 

@@ -55,34 +55,26 @@ void LuggageWeightMiniGame::InitMiniGameWindow(AssetPtr<MiniGame> game, Ref<Cust
     weightLuggage = nullptr;
     if (currentPreset->weight.empty()) {
         Log::Error("Mini-game {}: preset {} has no weights to draw", Name(), currentPreset->Name());
-        return;  // it gives up once open
+        return GiveUpOnceOpen();
     }
     currentWeightPreset = Random().Range(0, static_cast<int>(currentPreset->weight.size()));
     if (weightTicket) weightTicket->ResetTicket();
     if (weightTicketDragNDrop) weightTicketDragNDrop->ResetTicket();
     if (weightGauge) weightGauge->ResetGauge(*currentPreset, currentWeightPreset);
 
-    const AssetPtr<Luggage> luggage = _customer ? _customer->GetLuggage() : cheatLuggage;
-    if (luggage && owner)
-        weightLuggageObject = luggage->InstantiateForMiniGame(animatedWeightLuggageParent, owner->Name());
-    if (weightLuggageObject) weightLuggage = weightLuggageObject->GetComponent<AnimatedWeightLuggage>();
-    if (!weightLuggage) {
-        // On a first play there would be no timer to end it.
-        Log::Error("Mini-game {} has no bag to weigh{}", Name(),
-                   luggage ? fmt::format(" for luggage {}", luggage->Name()) : std::string());
-        return;
+    if (owner)
+        weightLuggageObject =
+            Luggage::InstantiateBagForMiniGame(*owner, _customer, cheatLuggage, animatedWeightLuggageParent);
+    if (weightLuggageObject) {
+        weightLuggage = weightLuggageObject->GetComponent<AnimatedWeightLuggage>();
+        if (!weightLuggage)
+            Log::Error("Mini-game {}: bag {} cannot be weighed", Name(), weightLuggageObject->Name());
     }
+    if (!weightLuggage) return GiveUpOnceOpen();
     weightLuggage->miniGameWindow = this;
     weightLuggage->InitLuggage();
     FetchTutorialStatus();
     StartRoutine(DropLuggage());
-}
-
-void LuggageWeightMiniGame::OnOpened() {
-    MiniGameWindow::OnOpened();
-    if (weightLuggage) return;
-    timeLeft = std::min(timeLeft, -1);
-    OnGameFinished();
 }
 
 const Weight& LuggageWeightMiniGame::DrawnWeight() const {

@@ -64,7 +64,6 @@ public:
     AssetPtr<Kvo::SFX> printTicketSFX;
 
 protected:
-    void OnOpened() override;
     void FinishPlay() override;
 
 private:
