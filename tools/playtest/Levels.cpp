@@ -72,6 +72,7 @@ void AddOutcome(Json& report, const Game& game, const LevelBalancing& level) {
     report["customers"] = timetable ? timetable->size() : 0;
     report["checkedOut"] = game.Events().Count("customerCheckout");
     report["levelMs"] = LevelScheduler::levelTime();
+    report["mouseFound"] = ScoreSystem::Instance()->HasFoundMouse();
     // How each objective of the level came out; one still running when the shift ended was not met.
     for (const Ref<BaseObjective>& objective : FindObjectsOfType<BaseObjective>()) {
         report["objectives"][objective->Name()] = !objective->IsFinished     ? "unfinished"
