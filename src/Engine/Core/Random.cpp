@@ -24,4 +24,16 @@ RandomGenerator& Random() {
     return Global<RandomGenerator>();
 }
 
+namespace {
+
+struct Cosmetic {
+    RandomGenerator generator{RandomGenerator(Random()).Bits()};
+};
+
+}  // namespace
+
+RandomGenerator& CosmeticRandom() {
+    return Global<Cosmetic>().generator;
+}
+
 }  // namespace Engine

@@ -27,4 +27,9 @@ private:
 /// The game's one generator, seeded by the runtime. Drawing must never take from it.
 RandomGenerator& Random();
 
+/// For what is only seen or heard and never decides the play: particles, the variations of a sound.
+/// Seeded from a copy of the game's generator on first use, so drawing from it, however much, never
+/// moves the game's draws.
+RandomGenerator& CosmeticRandom();
+
 }  // namespace Engine

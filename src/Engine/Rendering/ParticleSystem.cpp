@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "Engine/Core/Global.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Scene/RectTransform.h"
@@ -11,13 +10,8 @@
 namespace Engine {
 namespace {
 
-/// Seeded from a copy of the game's generator, so that more or fewer effects never change the play.
-struct Dice {
-    RandomGenerator generator{RandomGenerator(Random()).Bits()};
-};
-
 float Pick(ParticleSystem::Spread spread) {
-    return Global<Dice>().generator.Range(spread.x, spread.y);
+    return CosmeticRandom().Range(spread.x, spread.y);
 }
 
 Vector2 Heading(float degrees) {

@@ -11,11 +11,13 @@ namespace Kvo::Core {
 /// A range that hands out random values. In data: `[start, end]`, or one number for both.
 template <class T>
 struct BasicRange {
-    /// From rangeStart up to, but not including, rangeEnd.
-    T Value() const {
+    /// From rangeStart up to, but not including, rangeEnd, drawn from the game's generator.
+    T Value() const { return Value(Random()); }
+
+    T Value(RandomGenerator& generator) const {
         if (std::is_integral_v<T> && rangeStart > rangeEnd)
             throw std::invalid_argument("the range runs backward");
-        return Random().Range(rangeStart, rangeEnd);
+        return generator.Range(rangeStart, rangeEnd);
     }
 
     /// Both ends count.

@@ -35,16 +35,16 @@ void SFX::OnLoaded(const DataNode& /*source*/) {
 }
 
 int SFX::GetSoundIndex() const {
-    return onlyOneSound ? 0 : Random().Range(0, static_cast<int>(sounds.size()));
+    return onlyOneSound ? 0 : CosmeticRandom().Range(0, static_cast<int>(sounds.size()));
 }
 
 float SFX::GetVolume(int index) const {
-    const float offset = randomizeVolume ? randomVolumeRange.Value() : 0;
+    const float offset = randomizeVolume ? randomVolumeRange.Value(CosmeticRandom()) : 0;
     return std::clamp(sounds.at(index).volume * globalVolume + offset, 0.f, 1.f);
 }
 
 float SFX::GetPitch(int index) const {
-    const float offset = randomizePitch ? randomPitchRange.Value() : 0;
+    const float offset = randomizePitch ? randomPitchRange.Value(CosmeticRandom()) : 0;
     return std::clamp(sounds.at(index).pitch * globalPitch + offset, minPitch, maxPitch);
 }
 

@@ -7,7 +7,8 @@
 
 namespace Kvo {
 
-/// A sound effect: one or more variants, of which each play picks one and varies it a little.
+/// A sound effect: one or more variants, of which each play picks one and varies it a little. Its draws
+/// come from the cosmetic generator, so that a sound never changes what happens next in the game.
 class SFX : public Asset {
 public:
     static constexpr float minPitch = 0.05f;

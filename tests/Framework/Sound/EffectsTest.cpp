@@ -1,5 +1,6 @@
 #include <set>
 
+#include "Engine/Core/Random.h"
 #include "Engine/Platform/Preferences.h"
 #include "Framework/Sound/SFXSingletonPlayer.h"
 #include "Framework/Sound/SoundTest.h"
@@ -44,6 +45,15 @@ TEST_F(Effects, VolumeAndPitchAreScaledOffsetAndClamped) {
     EXPECT_EQ(sfx->GetPitch(0), 3);
     EXPECT_EQ(sfx->GetPitch(1), SFX::minPitch);
     EXPECT_EQ(sfx->GetPitch(2), SFX::maxPitch);
+}
+
+TEST_F(Effects, VariationsLeaveTheGamesNumbersAlone) {
+    Random() = RandomGenerator(7);
+    const auto sfx = Effect(
+        "sounds: [Low, High], randomizeVolume: true, randomVolumeRange: [-0.2, 0], randomizePitch: true, "
+        "randomPitchRange: [-0.02, 0.02]");
+    for (int i = 0; i < 5; ++i) SFXSingletonPlayer::StaticPlay(sfx, group);
+    EXPECT_EQ(Random().Bits(), RandomGenerator(7).Bits());
 }
 
 TEST_F(Effects, AOneShotHoldsItsSourceForTheClipsLengthInScaledTime) {
