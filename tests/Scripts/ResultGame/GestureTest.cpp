@@ -1,5 +1,7 @@
 #include <numbers>
+#include <set>
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Interface/ScreenSpace.h"
 #include "Engine/Rendering/Screen.h"
 #include "Framework/PointerManager/PointerManager.h"
@@ -90,6 +92,14 @@ protected:
         ReleasePointer();
     }
 
+    /// The clips that are playing.
+    static std::set<std::string> Heard() {
+        std::set<std::string> clips;
+        for (const Ref<AudioSource>& source : FindObjectsOfType<AudioSource>())
+            if (source->Clip()) clips.insert(source->Clip()->Name());
+        return clips;
+    }
+
     /// A completed gesture closes, and is gone once it has.
     bool Done() const { return !gesture || gesture->IsCompleted(); }
 
@@ -121,6 +131,34 @@ TEST_F(GestureTest, ASwipeGoesOnlyForwardAndCompletesFromItsTolerance) {
     ReleasePointer();
     Step();
     EXPECT_FALSE(PointerManager::Instance()->IsBlockedBy(PointerManager::BaseGesture));
+}
+
+TEST_F(GestureTest, EachStrokeIsHeardAsRightOrWrong) {
+    using testing::Contains;
+    using testing::Not;
+    const std::string right = "Stroke";
+    const std::string wrong = "Miss";
+    Show("gestureType: SingleSwipe");
+    Swipe({0.3f});
+    Step();
+    EXPECT_THAT(Heard(), Contains(right));
+    StepSeconds(0.5f);
+    Swipe({0.1f});
+    Step();
+    EXPECT_THAT(Heard(), Contains(wrong)) << "backward, it gains nothing";
+    EXPECT_THAT(Heard(), Not(Contains(right)));
+    StepSeconds(0.5f);
+    Swipe({0.9f});
+    Step();
+    EXPECT_TRUE(Done());
+    EXPECT_THAT(Heard(), Contains(right)) << "the last stroke too";
+
+    StepSeconds(0.5f);
+    Show("gestureType: GaugeTouch");
+    StepSeconds(0.5f);
+    Tap(Cursor());
+    Step();
+    EXPECT_THAT(Heard(), Contains(right)) << "a tap counts on its click, after the finger has lifted";
 }
 
 TEST_F(GestureTest, ABackAndForthCountsWhereTheFingerTurnsLateEnough) {

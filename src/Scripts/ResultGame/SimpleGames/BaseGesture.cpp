@@ -1,6 +1,7 @@
 #include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Engine/Animation/Tween.h"
 #include "Engine/Core/Time.h"
@@ -9,6 +10,7 @@
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/Localization/Localization.h"
 #include "Framework/PointerManager/PointerManager.h"
+#include "Framework/Sound/SFXSingletonPlayer.h"
 #include "Scripts/ResultGame/SimpleGames/SimpleGameGauge.h"
 
 using Kvo::GameEventSystem;
@@ -31,6 +33,8 @@ void BaseGesture::Describe(Schema<BaseGesture>& schema) {
         .Field("touchText", &BaseGesture::touchText)
         .Field("clickText", &BaseGesture::clickText)
         .Field("rubText", &BaseGesture::rubText)
+        .Field("onStrokeSFX", &BaseGesture::onStrokeSFX)
+        .Field("onWrongStrokeSFX", &BaseGesture::onWrongStrokeSFX)
         .Field("toleranceCursorDistance", &BaseGesture::toleranceCursorDistance);
 }
 
@@ -60,6 +64,7 @@ void BaseGesture::RemoveOnGestureComplete(const void* owner) {
 }
 
 void BaseGesture::Complete() {
+    if (!completed) Kvo::SFXSingletonPlayer::StaticPlay(onStrokeSFX, audioMixerGroup);
     completed = true;
     Close();
     // Its game pops the next gesture at once, over this one as it shrinks away.
@@ -90,6 +95,7 @@ void BaseGesture::SetCountToGo(int count) {
 
 void BaseGesture::SetTotalProgress(float progress) {
     progress = std::clamp(progress, 0.f, 1.f);
+    if (progress > totalProgress && gestureAction && !gestureAction->Forcing()) strokeGained = true;
     if (progress != totalProgress) {
         totalProgress = progress;
         GameEventSystem::Events().onGestureProgress.Invoke(this);
@@ -150,6 +156,8 @@ void BaseGesture::Update() {
         gestureAction->transitionState = gestureAction->CursorDraged();
         Complete();
     }
+    if (std::exchange(strokeEnded, false) && !completed)
+        Kvo::SFXSingletonPlayer::StaticPlay(strokeGained ? onStrokeSFX : onWrongStrokeSFX, audioMixerGroup);
     UpdateAnts();
 }
 
@@ -258,6 +266,7 @@ void BaseGesture::GestureAction::OnPointerExit(const PointerEvent&) {
 }
 
 void BaseGesture::GestureAction::OnBeginDrag(const PointerEvent&) {
+    owner->BeginStroke();
     transitionState = false;
     SetCursorDraged(true);
 }
@@ -269,6 +278,7 @@ void BaseGesture::GestureAction::OnDrag(const PointerEvent& event) {
 }
 
 void BaseGesture::GestureAction::OnEndDrag(const PointerEvent&) {
+    owner->EndStroke();
     SetCursorDraged(false);
     transitionState = false;
     PointerManager::Block(PointerManager::BaseGesture, pointerOnCursor);

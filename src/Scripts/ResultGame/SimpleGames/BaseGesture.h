@@ -42,6 +42,11 @@ public:
     void SetTotalProgress(float progress);
     bool IsCompleted() const { return completed; }
 
+    /// A stroke runs from pressing the cursor to letting it go. It is heard once its release has counted,
+    /// since a tap fills its gauge only on the click that follows.
+    void BeginStroke() { strokeGained = strokeEnded = false; }
+    void EndStroke() { strokeEnded = true; }
+
     using PopupBaseWindow::Open;
     void Open() override;
     void SetVisible(bool visible) override;
@@ -92,6 +97,10 @@ private:
     Kvo::TextKey rubText = "RUB";
     TimedAnimation heroAnimation;
     AnimationProgressType animationProgressType = AnimationProgressType::Global;
+    AssetPtr<Kvo::SFX> onStrokeSFX;       // a stroke that moved it on, and the one that finishes it
+    AssetPtr<Kvo::SFX> onWrongStrokeSFX;  // a stroke that left it no further on
+    bool strokeGained = false;
+    bool strokeEnded = false;
     bool paused = false;
     std::vector<std::pair<const void*, std::function<void()>>> onGestureComplete;
     Ref<Text> cursorText;  // found once, under the cursor image
@@ -127,6 +136,8 @@ public:
     Vector3 HandlePosition() const { return moveThisTransform->Position(); }
     /// Keeps the cursor on the popup's plane.
     void SetHandlePosition(Vector2 position);
+
+    bool Forcing() const { return forcing; }
 
     float gameTolerance = 0.8f;
     bool transitionState = false;  // the gesture has completed under the finger

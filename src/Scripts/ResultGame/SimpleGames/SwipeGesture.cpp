@@ -215,7 +215,10 @@ void SwipeGesture::GaugeTouchGestureAction::InitSwipe(SwipeGesture& gesture,
 
 void SwipeGesture::GaugeTouchGestureAction::OnPointerClick(const PointerEvent&) {
     if (Progress() >= 1) return;
+    // Each tap is a stroke of its own, whether or not the finger moved on the way.
+    owner->BeginStroke();
     SetProgress(Progress() + (increaseCurve.IsEmpty() ? 0.5f : increaseCurve.Evaluate(Progress())));
+    owner->EndStroke();
 }
 
 void SwipeGesture::GaugeTouchGestureAction::Update() {
