@@ -1,6 +1,8 @@
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "KitchenTest.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
@@ -29,6 +31,18 @@ TEST_F(StockTest, TapsReserveOnlyWhatWillBeInStock) {
     EXPECT_THAT(heard, ElementsAre("heroMistake"));
     EXPECT_EQ(Get<SpriteRenderer>("Tea/Stock").sprite->Name(), "stock0");
     EXPECT_GT(Get<SpriteRenderer>("Tea/Stock").SortingOrder(), Get<SpriteRenderer>("Tea").SortingOrder());
+}
+
+TEST_F(StockTest, SheIsHeardShruggingAtAMistake) {
+    OpenKitchen({Tea(1, 1)});
+    Record({"heroMistake"});
+    TapOn({"Tea", "Tea"});
+    StepUntil([&] { return !heard.empty(); });
+    Step();
+    std::vector<std::string> clips;
+    for (const Ref<AudioSource>& source : FindObjectsOfType<AudioSource>())
+        if (source->Clip()) clips.push_back(source->Clip()->Name());
+    EXPECT_THAT(clips, Contains("Shrug"));
 }
 
 TEST_F(StockTest, AFullTrayRefusesAndReleasesTheReservationsBeyondIt) {
