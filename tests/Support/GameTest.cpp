@@ -1,5 +1,6 @@
 #include "Support/GameTest.h"
 
+#include "Engine/Audio/AudioSource.h"
 #include "Framework/EventSystem/EventHolderHelper.h"
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/Levels/GameStart.h"
@@ -45,6 +46,13 @@ void GameTest::StepUntilEvent(std::string_view event, float seconds) {
     Listen(raised.get(), event, [raised] { *raised = true; });
     StepUntil([&] { return *raised; }, seconds);
     GameEventSystem::UnregisterFromAllEvents(raised.get());
+}
+
+std::vector<std::string> GameTest::PlayingClips() {
+    std::vector<std::string> clips;
+    for (const Ref<AudioSource>& source : FindObjectsOfType<AudioSource>())
+        if (source->Clip()) clips.push_back(source->Clip()->Name());
+    return clips;
 }
 
 void GameTest::Record(const std::vector<std::string>& events) {

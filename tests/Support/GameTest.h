@@ -28,6 +28,9 @@ protected:
     /// From now on, notes each raise of these events in `heard`, and its level time in `heardAt`.
     void Record(const std::vector<std::string>& events);
 
+    /// The names of the clips that the game's sounds are playing now.
+    static std::vector<std::string> PlayingClips();
+
     static AssetPtr<LevelBalancing> Level(std::string_view levelName) {
         return LevelsManifest::Get().GetLevelByName(levelName);
     }

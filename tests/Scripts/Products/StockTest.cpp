@@ -1,4 +1,3 @@
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "KitchenTest.h"
 
@@ -39,10 +38,7 @@ TEST_F(StockTest, SheIsHeardShruggingAtAMistake) {
     TapOn({"Tea", "Tea"});
     StepUntil([&] { return !heard.empty(); });
     Step();
-    std::vector<std::string> clips;
-    for (const Ref<AudioSource>& source : FindObjectsOfType<AudioSource>())
-        if (source->Clip()) clips.push_back(source->Clip()->Name());
-    EXPECT_THAT(clips, Contains("Shrug"));
+    EXPECT_THAT(PlayingClips(), Contains("Shrug"));
 }
 
 TEST_F(StockTest, AFullTrayRefusesAndReleasesTheReservationsBeyondIt) {

@@ -1,7 +1,5 @@
 #include <numbers>
-#include <set>
 
-#include "Engine/Audio/AudioSource.h"
 #include "Engine/Interface/ScreenSpace.h"
 #include "Engine/Rendering/Screen.h"
 #include "Framework/PointerManager/PointerManager.h"
@@ -92,14 +90,6 @@ protected:
         ReleasePointer();
     }
 
-    /// The clips that are playing.
-    static std::set<std::string> Heard() {
-        std::set<std::string> clips;
-        for (const Ref<AudioSource>& source : FindObjectsOfType<AudioSource>())
-            if (source->Clip()) clips.insert(source->Clip()->Name());
-        return clips;
-    }
-
     /// A completed gesture closes, and is gone once it has.
     bool Done() const { return !gesture || gesture->IsCompleted(); }
 
@@ -141,24 +131,24 @@ TEST_F(GestureTest, EachStrokeIsHeardAsRightOrWrong) {
     Show("gestureType: SingleSwipe");
     Swipe({0.3f});
     Step();
-    EXPECT_THAT(Heard(), Contains(right));
+    EXPECT_THAT(PlayingClips(), Contains(right));
     StepSeconds(0.5f);
     Swipe({0.1f});
     Step();
-    EXPECT_THAT(Heard(), Contains(wrong)) << "backward, it gains nothing";
-    EXPECT_THAT(Heard(), Not(Contains(right)));
+    EXPECT_THAT(PlayingClips(), Contains(wrong)) << "backward, it gains nothing";
+    EXPECT_THAT(PlayingClips(), Not(Contains(right)));
     StepSeconds(0.5f);
     Swipe({0.9f});
     Step();
     EXPECT_TRUE(Done());
-    EXPECT_THAT(Heard(), Contains(right)) << "the last stroke too";
+    EXPECT_THAT(PlayingClips(), Contains(right)) << "the last stroke too";
 
     StepSeconds(0.5f);
     Show("gestureType: GaugeTouch");
     StepSeconds(0.5f);
     Tap(Cursor());
     Step();
-    EXPECT_THAT(Heard(), Contains(right)) << "a tap counts on its click, after the finger has lifted";
+    EXPECT_THAT(PlayingClips(), Contains(right)) << "a tap counts on its click, after the finger has lifted";
 }
 
 TEST_F(GestureTest, ABackAndForthCountsWhereTheFingerTurnsLateEnough) {
