@@ -102,8 +102,9 @@ private:
     Routine ShowHeartsAtPos(Vector3 startPosition, int heartCount, float delay);
 
     /// Raises a floating text above those still rising from about the same spot, such as the two texts of
-    /// a quick service, so that none covers another.
-    void StackOverRisingTexts(Canvas& canvas, const RectTransform& text, Vector3 spot);
+    /// a quick service, and keeps it within the width of the screen, so that none covers another or runs
+    /// off a side.
+    void PlaceReadably(Canvas& canvas, const RectTransform& text, Vector3 spot);
 
     Ref<GenericTextFeedbackUI> genericTextVFXTemplate;
     std::vector<Ref<TextWithScoreFeedbackUI>> checkoutComboVFXTemplate;  // for combos 2, 3, 4 and 5 on
