@@ -45,6 +45,7 @@ void LayoutGroup::Place(RectTransform& member, Dimension dimension, float start,
 void LineLayout::Describe(Schema<LineLayout>& schema) {
     schema.Inherit<LayoutGroup>()
         .Field("spacing", &LineLayout::spacing)
+        .Field("reverse", &LineLayout::reverse)
         .Field("controlWidth", &LineLayout::controlWidth)
         .Field("controlHeight", &LineLayout::controlHeight);
 }
@@ -69,7 +70,8 @@ void LineLayout::Arrange(Dimension dimension) {
 }
 
 void LineLayout::ArrangeAlong() {
-    const std::vector<RectTransform*> members = Members();
+    std::vector<RectTransform*> members = Members();
+    if (reverse) std::ranges::reverse(members);
     std::vector<LayoutSize> wishes;
     LayoutSize total{-spacing, -spacing, 0};
     for (const RectTransform* member : members) {

@@ -37,6 +37,7 @@ public:
     float PreferredSize(Dimension dimension) override;
 
     float spacing = 0;
+    bool reverse = false;  // the last child first: from the right of a row, the bottom of a column
     bool controlWidth = false;
     bool controlHeight = false;
 

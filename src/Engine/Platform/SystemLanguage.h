@@ -18,4 +18,9 @@ enum class SystemLanguage {
 /// From ISO codes, such as "pt" and "BR". The country may be empty.
 SystemLanguage LanguageOfLocale(std::string_view language, std::string_view country);
 
+/// Arabic and Hebrew, whose lines and screens read from the right.
+constexpr bool ReadsRightToLeft(SystemLanguage language) {
+    return language == SystemLanguage::Arabic || language == SystemLanguage::Hebrew;
+}
+
 }  // namespace Engine

@@ -4,8 +4,7 @@ namespace Kvo {
 
 std::string Phrasebook::InReadingDirection(std::string_view text, SystemLanguage language) {
     constexpr std::string_view rightToLeftMark = "\u200F";
-    if (text.empty() || (language != SystemLanguage::Arabic && language != SystemLanguage::Hebrew))
-        return std::string(text);
+    if (text.empty() || !ReadsRightToLeft(language)) return std::string(text);
     std::string marked(rightToLeftMark);
     for (const char byte : text) {
         marked += byte;

@@ -205,7 +205,9 @@ void ScoreBar_UI::FillScoreBarImage(float fraction) {
         return Log::Error("Score image sprite type does not support filling. Set it to Filled or Sliced.");
     }
     if (glowImage) {
-        glowImage->GetComponent<RectTransform>()->SetAnchoredPosition({width * fraction, 0});
+        // A bar laid out for a right-to-left language grows from the right.
+        const float grows = GetFillRectangle()->Pivot().x > 0.5f ? -1.f : 1.f;
+        glowImage->GetComponent<RectTransform>()->SetAnchoredPosition({grows * width * fraction, 0});
         glowImage->color = glowColor;
     }
 }

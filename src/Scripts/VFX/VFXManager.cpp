@@ -203,6 +203,7 @@ Ref<TextWithScoreFeedbackUI> VFXManager::CreateScoreTextVFX(const std::string& t
     if (shown->feedbackText) shown->feedbackText->SetText(text);
     if (shown->scoreText) shown->scoreText->SetText(Signed(score));
     shown->parentCanvas = canvas;
+    PlaceReadably(*canvas, *shown->GetComponent<RectTransform>(), worldPosition);
     return shown;
 }
 
@@ -217,7 +218,32 @@ Ref<GenericTextFeedbackUI> VFXManager::CreateTextVFX(const std::string& text, Ve
     if (shown->text) shown->text->SetText(text);
     canvas->GetGameObject().SetLayer(shown->GetGameObject().GetLayer());
     shown->parentCanvas = canvas;
+    PlaceReadably(*canvas, *shown->GetComponent<RectTransform>(), worldPosition);
     return shown;
+}
+
+void VFXManager::PlaceReadably(Canvas& canvas, const RectTransform& text, Vector3 spot) {
+    std::erase_if(risingTexts, [](const RisingText& risen) { return !risen.canvas; });
+    const Vector2 size = text.GetRect().Size() * PlaneProjHelper::CanvasScale;
+    float raise = 0;
+    for (const RisingText& risen : risingTexts) {
+        const Vector2 apart = glm::abs(Vector2(risen.spot - spot));
+        if (apart.x < (size.x + risen.size.x) / 2 && apart.y < (size.y + risen.size.y) / 2)
+            raise += risen.size.y;
+    }
+    Transform& transform = canvas.GetTransform();
+    Vector3 position = transform.Position() + Vector3(0, raise, 0);
+
+    if (const Ref<Camera> camera = PlaneProj::GetMainCamera()) {
+        const float middle = camera->WorldToViewportPoint(position).x;
+        const float halfWidth = camera->WorldToViewportPoint(position + Vector3(size.x / 2, 0, 0)).x - middle;
+        if (halfWidth > 0 && halfWidth < 0.5f) {
+            const float shift = std::max(halfWidth - middle, 0.f) - std::max(middle + halfWidth - 1, 0.f);
+            position.x += shift / halfWidth * size.x / 2;
+        }
+    }
+    transform.SetPosition(position);
+    risingTexts.push_back({canvas, spot, size});
 }
 
 Ref<VFXMessageFeedbackUI> VFXManager::CreateMessageFeedbackTextVFX(const std::string& text,

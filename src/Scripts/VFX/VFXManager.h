@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Interface/Canvas.h"
 #include "Engine/Scene/RectTransform.h"
 #include "Framework/Core/Singleton.h"
 #include "Framework/EventSystem/GameEvent.h"
@@ -100,6 +101,11 @@ private:
     void PopHeartsFromPos(Vector3 worldPosition);
     Routine ShowHeartsAtPos(Vector3 startPosition, int heartCount, float delay);
 
+    /// Raises a floating text above those still rising from about the same spot, such as the two texts of
+    /// a quick service, and keeps it within the width of the screen, so that none covers another or runs
+    /// off a side.
+    void PlaceReadably(Canvas& canvas, const RectTransform& text, Vector3 spot);
+
     Ref<GenericTextFeedbackUI> genericTextVFXTemplate;
     std::vector<Ref<TextWithScoreFeedbackUI>> checkoutComboVFXTemplate;  // for combos 2, 3, 4 and 5 on
     Ref<TextWithScoreFeedbackUI> scoreTextVFXTemplate;
@@ -134,4 +140,11 @@ private:
 
     Ref<ScoreBar_UI> scoreBar;
     int previousScore = 0;
+
+    struct RisingText {
+        Ref<Canvas> canvas;  // empty once the text has gone
+        Vector3 spot;
+        Vector2 size;  // world units
+    };
+    std::vector<RisingText> risingTexts;
 };

@@ -2,14 +2,17 @@
 #include <regex>
 
 #include "Engine/Assets/Content.h"
+#include "Engine/Interface/Slider.h"
 #include "Engine/Platform/Device.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Rendering/Bitmap.h"
+#include "Engine/Rendering/Screen.h"
 #include "Engine/Text/RichText.h"
 #include "Engine/Text/TextLayout.h"
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/Localization/ImageLocalizer.h"
 #include "Framework/Localization/Localization.h"
+#include "Framework/Localization/RightToLeftMirror.h"
 #include "Framework/Localization/SimpleLocalization.h"
 #include "Framework/Localization/TextLocalizer.h"
 #include "Support/EngineTest.h"
@@ -141,6 +144,44 @@ Tilda שלום</Hebrew></localization></localizationData>)");
     EXPECT_THAT(linesFromTheRight(), ElementsAre(false, false));
     Localization::SetCurrentLanguage(Hebrew);
     EXPECT_THAT(linesFromTheRight(), ElementsAre(true, true));
+}
+
+TEST_F(LocalizationTest, APanelReadsFromTheRightInHebrewAndComesBackAsItWas) {
+    Screen::SetSize({1000, 500});
+    LoadScene(R"(
+- name: Canvas
+  rect: fill
+  Canvas:
+  children:
+  - name: Panel
+    rect: { anchor: 0, pivot: 0, size: [400, 100] }
+    RightToLeftMirror:
+    HorizontalLayout: { padding: [10, 0, 30, 0], alignment: [0, 0.5] }
+    children:
+    - { name: Label, rect: { size: [100, 20] }, Text: { alignment: left } }
+    - name: Slider
+      rect: { size: [200, 20] }
+      Slider:
+      children: [{ name: Fill, rect: { anchors: [0, 0, 0.4, 1] } }])");
+    const auto across = [](std::string_view name) {
+        const auto corners = Get<RectTransform>(name).WorldCorners();
+        return std::pair(std::lround(corners[0].x), std::lround(corners[2].x));
+    };
+    const auto laidOut = [&] {
+        Step();
+        EXPECT_EQ(Get<RectTransform>("Fill").AnchorMax().x, 0.4f);
+        return std::tuple(across("Panel"), across("Label"), across("Slider"), Get<Text>("Label").alignment);
+    };
+    const auto leftToRight =
+        std::tuple(std::pair(0L, 400L), std::pair(10L, 110L), std::pair(110L, 310L), Text::Alignment::Left);
+    EXPECT_EQ(laidOut(), leftToRight);
+
+    Localization::SetCurrentLanguage(Hebrew);
+    EXPECT_EQ(laidOut(), std::tuple(std::pair(600L, 1000L), std::pair(890L, 990L), std::pair(690L, 890L),
+                                    Text::Alignment::Right));
+
+    Localization::SetCurrentLanguage(French);
+    EXPECT_EQ(laidOut(), leftToRight);
 }
 
 TEST_F(LocalizationTest, AnImageShowsItsLanguagesPictureOrKeepsTheOneItHas) {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Framework/Prelude.h"
+
+namespace Kvo {
+
+/// Lays its interface out as in a mirror while the language reads from the right: every rectangle from
+/// its own down swaps left for right, rows run from the right and labels set to one side go to the
+/// other. Pictures and words are not turned over, and a slider, which fills one way, keeps its inside.
+/// It follows the changes of language.
+class RightToLeftMirror : public Component {
+public:
+    static void Describe(Schema<RightToLeftMirror>& schema);
+
+private:
+    void Awake() override;
+    void OnEnable() override { Follow(); }
+    void OnDestroy() override;
+
+    void Follow();
+    void Mirror(GameObject& object);
+
+    bool mirrored = false;
+};
+
+}  // namespace Kvo
