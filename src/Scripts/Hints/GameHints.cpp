@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Framework/EventSystem/GameEventSystem.h"
+#include "Scripts/Characters/Character.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/Characters/Customer/CustomerSpawner.h"
 #include "Scripts/Characters/Customer/States/ServiceStates.h"
@@ -19,8 +20,10 @@
 #include "Scripts/Products/ProductButton.h"
 #include "Scripts/Products/RestockButton.h"
 #include "Scripts/Products/SelfCookingItemButton.h"
+#include "Scripts/Stations/CheckoutStation.h"
 #include "Scripts/Stations/Service.h"
 #include "Scripts/Stations/Station.h"
+#include "Scripts/Stations/WaitingRoom.h"
 
 using Kvo::GameEventSystem;
 
@@ -307,6 +310,64 @@ Ref<GameButton> ProductAskedHint::GetGameButtonHint() {
     }
     throw std::runtime_error("Unable to find a way to give Customer '" + helpedCustomer->Name() +
                              "' what they want.");
+}
+
+// The first shift
+
+void FirstShiftHint::Enable() {
+    auto events = GameEventSystem::Context(this);
+    events->startOfShift.AddListener(this, &FirstShiftHint::OnStartOfShift);
+    events->gameButtonClicked.AddListener([this](Ref<GameButton>) { ResetActivity(); });
+    events->customerSelected.AddListener([this](Ref<Customer>) { ResetActivity(); });
+    events->workStarting.AddListener([this](Ref<GameButton>) { ResetActivity(); });
+}
+
+void FirstShiftHint::OnStartOfShift() {
+    isInTuto = IsFirstLevel();
+    lastTimePlayerWasActive = 0;
+    shown = nullptr;
+}
+
+void FirstShiftHint::ResetActivity() {
+    lastTimePlayerWasActive = Now();
+    HideIfCurrent();
+}
+
+int FirstShiftHint::showHintAtLevelTime() const {
+    return lastTimePlayerWasActive + GameParameters::Get().firstLevelStationAskedHintAppearanceDelay;
+}
+
+void FirstShiftHint::Update() {
+    if (showingHint && NextStep() != shown) return HideIfCurrent();
+    GameHint::Update();
+}
+
+Ref<GameButton> FirstShiftHint::NextStep() {
+    const Ref<Hero> hero = Hero::Instance();
+    const Ref<CustomerSpawner> spawner = CustomerSpawner::Instance();
+    // While she has something to do, the player has done their part.
+    if (!hero || hero->StateQueueCount() > 0 || !spawner) return nullptr;
+    const auto standsAt = [](const Customer& customer) -> Ref<Station> {
+        const Ref<Station> station = customer.currentStation();
+        return station && station->GetOccupant() == &customer ? station : Ref<Station>();
+    };
+    for (const Ref<Customer>& customer : spawner->activeCustomers) {
+        const Ref<Station> station = customer ? standsAt(*customer) : nullptr;
+        // Those who wait for a product have the product hint; one whose game is on is being seen to.
+        if (station && !station.As<WaitingStation>() && customer->RequiresHero() &&
+            !customer->GetCharacter()->work && !ProductRequest::ProductOf(customer->currentOrder().service))
+            return station;
+    }
+    if (const Ref<CheckoutStation> checkout = CheckoutStation::Instance();
+        checkout && checkout->FirstCustomerIsReadyToCheckout())
+        return checkout;
+    for (const Ref<Customer>& customer : spawner->activeCustomers) {
+        // One already picked has the station hint.
+        if (customer && customer->IsAskingForStation() && !customer->handUp) {
+            if (const Ref<Station> seat = standsAt(*customer)) return seat;
+        }
+    }
+    return nullptr;
 }
 
 // The tutorial

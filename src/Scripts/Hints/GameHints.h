@@ -142,6 +142,35 @@ private:
     static bool TrayHolds(const AssetPtr<Product>& product);
 };
 
+/// Leads a newcomer through the first shift, where nothing has been explained: when the player has done
+/// nothing for a moment, it points at the counter where a passenger waits for the heroine, else at the till
+/// when someone is ready to pay, else at the seat of a passenger who waits to be sent to a counter. The other
+/// hints, which are more precise, go before it.
+class FirstShiftHint : public GameHint {
+public:
+    static constexpr int defaultPriority = 70;
+
+    using GameHint::GameHint;
+
+    int Priority() const override { return defaultPriority; }
+    int showHintAtLevelTime() const override;
+    void Enable() override;
+    /// Moves the arrow on once what it points at has been seen to.
+    void Update() override;
+    bool WantToShowHint() override { return isInTuto && NextStep(); }
+    Ref<GameButton> GetGameButtonHint() override { return shown = NextStep(); }
+
+    bool isInTuto = false;
+    int lastTimePlayerWasActive = 0;  // level ms
+
+private:
+    void OnStartOfShift();
+    void ResetActivity();
+    static Ref<GameButton> NextStep();
+
+    Ref<GameButton> shown;
+};
+
 /// Points wherever the tutorial asks.
 class TutorialHint : public GameHint {
 public:

@@ -48,6 +48,7 @@ void HintManager::OnEnable() {
     gameHints.push_back(std::make_shared<RestockHint>(this));
     gameHints.push_back(std::make_shared<StationAskedHint>(this));
     gameHints.push_back(std::make_shared<ProductAskedHint>(this));
+    gameHints.push_back(std::make_shared<FirstShiftHint>(this));
     for (const auto& hint : gameHints) hint->Enable();
 
     auto events = GameEventSystem::Context(this);

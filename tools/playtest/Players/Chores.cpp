@@ -124,12 +124,41 @@ std::vector<Ref<Customer>> Passengers() {
     return all;
 }
 
+/// The station of someone who waits for a station and wants the one where this passenger stands, so that
+/// the two can swap. Two such passengers would otherwise wait for each other for good.
+Ref<Station> SwapFor(const Customer& customer) {
+    const Ref<Station> here = customer.currentStation();
+    if (!here || IsA<WaitingStation>(*here)) return {};
+    for (const Ref<Customer>& other : Passengers()) {
+        const Ref<Station> there = other->currentStation();
+        if (other.Get() != &customer && there && other->IsAskingForStation() &&
+            there->parameters == customer.currentOrder().station &&
+            other->currentOrder().station == here->parameters)
+            return there;
+    }
+    return {};
+}
+
+/// Whether it stands at a counter that someone else waits for, with none other of its kind free: it goes
+/// on first, however patient, or the other is stranded.
+bool Blocks(const Customer& customer) {
+    const Ref<Station> here = customer.currentStation();
+    if (!here || IsA<WaitingStation>(*here) || FreeStationOf(here->parameters)) return false;
+    return std::ranges::any_of(Passengers(), [&](const Ref<Customer>& other) {
+        return other.Get() != &customer && other->IsAskingForStation() &&
+               other->currentOrder().station == here->parameters;
+    });
+}
+
 void AddSending(const Ref<Customer>& customer, std::vector<Chore>& chores) {
-    const Ref<Station> station = FreeStationOf(customer->currentOrder().station);
+    Ref<Station> station = FreeStationOf(customer->currentOrder().station);
+    if (!station) station = SwapFor(*customer);
     if (!station) return;
-    chores.push_back({.taps = {Picking(customer), Tapping(station)},
-                      .urgency = sending - Patience(*customer),
-                      .forHeroine = false});
+    constexpr float moreThanAnyPatience = 10;
+    chores.push_back(
+        {.taps = {Picking(customer), Tapping(station)},
+         .urgency = sending - Patience(*customer) + (Blocks(*customer) ? moreThanAnyPatience : 0),
+         .forHeroine = false});
 }
 
 /// Work for a passenger at its station, with what the order asks her to bring fetched or made first.
