@@ -28,6 +28,9 @@ public:
 
     std::vector<AssetPtr<Product>> itemList;
 
+    /// The product that reached the tray last, since the objective started.
+    const AssetPtr<Product>& LastItemTaken() const { return lastItemTaken; }
+
 private:
     AssetPtr<Product> lastItemTaken;
 };

@@ -36,13 +36,6 @@ constexpr float restocking = 50;
 
 using Pointables = std::vector<Ref<Kvo::Pointable>>;
 
-Target Tapping(Ref<GameButton> button) {
-    return [button]() -> Pointables {
-        if (!button || !button->pointable) return {};
-        return {button->pointable};
-    };
-}
-
 /// A passenger is picked by its balloon, or else by the seat or station where it stands.
 Target Picking(Ref<Customer> customer) {
     return [customer]() -> Pointables {
@@ -57,10 +50,6 @@ Target Picking(Ref<Customer> customer) {
     };
 }
 
-bool IsInPlay(const Ref<GameButton>& button) {
-    return button && button->GetGameObject().IsActiveInHierarchy() && button->IsAvailableForGameplay();
-}
-
 /// The heroine's queue, the running action first.
 template <class Param>
 std::vector<std::shared_ptr<const Param>> Queued() {
@@ -69,11 +58,6 @@ std::vector<std::shared_ptr<const Param>> Queued() {
         if (auto param = std::dynamic_pointer_cast<const Param>(action)) found.push_back(std::move(param));
     }
     return found;
-}
-
-bool WillWorkOn(const GameButton& button) {
-    return std::ranges::any_of(Queued<WorkStateParam>(),
-                               [&](const auto& work) { return work->button == &button; });
 }
 
 bool WillServe(const Customer& customer, const Station& station) {
@@ -186,6 +170,7 @@ void AddServing(const Ref<Customer>& customer, std::vector<Chore>& chores) {
         chore.taps = TapsToGet(product, ready);
         if (chore.taps.empty()) return;
         if (!ready) return chores.push_back(std::move(chore));
+        chore.brings = product;
     }
     chore.taps.push_back(Tapping(station));
     chore.handsOver = true;
@@ -337,6 +322,22 @@ std::vector<Target> ToCook(const AssetPtr<Product>& product) {
 }
 
 }  // namespace
+
+Target Tapping(Ref<GameButton> button) {
+    return [button]() -> Pointables {
+        if (!button || !button->pointable) return {};
+        return {button->pointable};
+    };
+}
+
+bool IsInPlay(const Ref<GameButton>& button) {
+    return button && button->GetGameObject().IsActiveInHierarchy() && button->IsAvailableForGameplay();
+}
+
+bool WillWorkOn(const GameButton& button) {
+    return std::ranges::any_of(Queued<WorkStateParam>(),
+                               [&](const auto& work) { return work->button == &button; });
+}
 
 std::vector<Target> TapsToGet(const AssetPtr<Product>& product, bool& ready) {
     ready = true;

@@ -6,6 +6,7 @@
 #include "Framework/PointerManager/Pointable.h"
 #include "Framework/Prelude.h"
 
+class GameButton;
 class Product;
 
 namespace Playtest {
@@ -21,6 +22,7 @@ struct Chore {
     bool forHeroine = true;  // it queues work for her, rather than moving a passenger
     bool handsOver = false;  // a service: the last tap is the station, the others put its product on the tray
     bool mayWait = false;    // the hearts of whom it serves do not drain yet
+    AssetPtr<Product> brings;  // what its taps put on the tray, if anything
 };
 
 /// Everything that could usefully be done now on the floor, as a person who knows the game sees it: whom to
@@ -31,5 +33,10 @@ std::vector<Chore> ChoresOnTheFloor();
 /// `ready` tells whether the product is there once they are done; it is not for a product that has yet to
 /// cook. This is where a new kind of product button is taught.
 std::vector<Target> TapsToGet(const AssetPtr<Product>& product, bool& ready);
+
+Target Tapping(Ref<GameButton> button);
+bool IsInPlay(const Ref<GameButton>& button);
+/// Whether the heroine has been sent to work on it, and has yet to finish.
+bool WillWorkOn(const GameButton& button);
 
 }  // namespace Playtest

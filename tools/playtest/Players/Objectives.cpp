@@ -6,7 +6,10 @@
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/Objectives/CountingTrackers.h"
 #include "Scripts/Objectives/DataObjective.h"
+#include "Scripts/Objectives/TrayTrackers.h"
 #include "Scripts/Products/Inventory.h"
+#include "Scripts/Products/ProductButton.h"
+#include "Scripts/Products/RestockButton.h"
 
 namespace Playtest {
 namespace {
@@ -48,10 +51,54 @@ void ServeTwoInARow(std::vector<Chore>& chores) {
     *first = std::move(both);
 }
 
+bool Listed(const std::vector<AssetPtr<Product>>& list, const AssetPtr<Product>& product) {
+    return list.empty() || std::ranges::find(list, product) != list.end();
+}
+
+void DropThoseBringing(std::vector<Chore>& chores, const auto& unwanted) {
+    std::erase_if(chores, [&](const Chore& chore) { return chore.brings && unwanted(chore.brings); });
+}
+
+/// Nothing more is fetched while the tray, with what is on its way to it, holds as many as it may.
+void KeepTheTrayLight(const ItemsLimitTracker& rule, std::vector<Chore>& chores) {
+    if (Hero::Instance()->Tray().CountFullSlots() >= rule.max)
+        DropThoseBringing(chores, [](const auto&) { return true; });
+}
+
+/// Something else is fetched between two of the same: the last one on its way to the tray, or else the
+/// last that arrived.
+void NeverTheSameTwice(const DontTakeTheSameItemTracker& rule, std::vector<Chore>& chores) {
+    AssetPtr<Product> last = rule.LastItemTaken();
+    const Inventory& tray = Hero::Instance()->Tray();
+    for (int i = 0; i < tray.GetSize(); ++i) {
+        if (const auto slot = tray.GetSlotAt(i); !slot->IsEmpty()) last = slot->product();
+    }
+    if (!last || !Listed(rule.itemList, last)) return;
+    DropThoseBringing(chores, [&](const AssetPtr<Product>& product) { return product == last; });
+}
+
+/// The last of a stock that must not run out is left alone, and its crate fetched first.
+void NeverTheLast(const KeepStockedTracker& rule, std::vector<Chore>& chores) {
+    for (const Ref<ProductButton>& button : FindObjectsOfType<ProductButton>()) {
+        if (!IsInPlay(button) || !button->hasStock || button->PredictedQuantity() > 1 ||
+            !Listed(rule.sources, button->loot.product))
+            continue;
+        DropThoseBringing(chores,
+                          [&](const AssetPtr<Product>& product) { return product == button->loot.product; });
+        for (const Ref<RestockButton>& crate : FindObjectsOfType<RestockButton>()) {
+            if (IsInPlay(crate) && crate->restock.ContainsItem(button) && !WillWorkOn(*crate))
+                chores.insert(chores.begin(), Chore{.taps = {Tapping(crate)}});
+        }
+    }
+}
+
 }  // namespace
 
 void ForTheObjective(std::vector<Chore>& chores) {
     if (Running<ComboServiceTracker>()) ServeTwoInARow(chores);
+    if (const auto* rule = Running<ItemsLimitTracker>()) KeepTheTrayLight(*rule, chores);
+    if (const auto* rule = Running<DontTakeTheSameItemTracker>()) NeverTheSameTwice(*rule, chores);
+    if (const auto* rule = Running<KeepStockedTracker>()) NeverTheLast(*rule, chores);
 }
 
 }  // namespace Playtest
