@@ -54,6 +54,8 @@ public:
     void InitInternal() override;
     void ShutDown() override;
 
+    float Stamina() const { return stamina; }  // 0 to 1
+
     int fillTime = 4000;   // level ms, from empty to full
     int emptyTime = 1000;  // level ms, from full to empty
 

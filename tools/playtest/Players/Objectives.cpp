@@ -6,6 +6,7 @@
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/Objectives/CountingTrackers.h"
 #include "Scripts/Objectives/DataObjective.h"
+#include "Scripts/Objectives/MovementTrackers.h"
 #include "Scripts/Objectives/TrayTrackers.h"
 #include "Scripts/Products/Inventory.h"
 #include "Scripts/Products/ProductButton.h"
@@ -92,13 +93,25 @@ void NeverTheLast(const KeepStockedTracker& rule, std::vector<Chore>& chores) {
     }
 }
 
+/// Walking wears her out and standing brings her breath back, so she is sent on only while she has plenty
+/// of it, and never far ahead.
+void CatchBreath(const KeepCoolTracker& rule, std::vector<Chore>& chores) {
+    if (rule.Stamina() >= 0.75f && Hero::Instance()->StateQueueCount() <= 1) return;
+    std::erase_if(chores, [](const Chore& chore) { return chore.forHeroine; });
+}
+
 }  // namespace
 
 void ForTheObjective(std::vector<Chore>& chores) {
-    if (Running<ComboServiceTracker>()) ServeTwoInARow(chores);
+    // Two on the tray at once also save a walk up the aisle.
+    const auto* walk = Running<DistanceTracker>();
+    if (Running<ComboServiceTracker>() ||
+        (walk && walk->successCondition == DistanceTracker::ConditionType::DontMoveMore))
+        ServeTwoInARow(chores);
     if (const auto* rule = Running<ItemsLimitTracker>()) KeepTheTrayLight(*rule, chores);
     if (const auto* rule = Running<DontTakeTheSameItemTracker>()) NeverTheSameTwice(*rule, chores);
     if (const auto* rule = Running<KeepStockedTracker>()) NeverTheLast(*rule, chores);
+    if (const auto* rule = Running<KeepCoolTracker>()) CatchBreath(*rule, chores);
 }
 
 }  // namespace Playtest
