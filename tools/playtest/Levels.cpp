@@ -134,6 +134,23 @@ void Play(Game& game, const std::string& playerName, std::optional<float> second
     if (!seconds && !IsLevelOver(game)) throw std::runtime_error("the level does not end");
 }
 
+void PrintResults(Game& game) {
+    game.Launch();
+    for (int frame = 0; game.Events().Count("loadingScreenClosed") == 0 || game.Events().IsLoading();
+         ++frame) {
+        if (frame == longestLoadSeconds * Game::framesPerSecond)
+            throw std::runtime_error("the game does not reach its first screen");
+        game.Step();
+    }
+    Json results = Json::object();
+    for (const auto& level : LevelsManifest::Get().GetLevels()) {
+        if (const auto result = ScoreSystem::GetLevelResult(level))
+            results[level->Name()] = {{"bestScore", result->bestScore}, {"stars", result->starsReached}};
+    }
+    game.Quit();
+    fmt::print("{}\n", results.dump());
+}
+
 void RunLevel(Game& game, const std::string& name, const std::string& player, const ErrorWatch& watch) {
     Json report = {{"level", name}, {"finished", false}};
     double loadMs = 0;

@@ -24,6 +24,10 @@ void CheckLevels(const Options& options);
 /// Lets a player play the running level for that long, or else to its end. Throws if that never comes.
 void Play(Game& game, const std::string& player, std::optional<float> seconds = {});
 
+/// Launches the game on its saves, as a player would, until its first screen is up, then prints a line of
+/// JSON with each level's saved result: its best score and its stars.
+void PrintResults(Game& game);
+
 /// Enters a level and plays it through. Whether or not that works, prints the figures as a line of JSON.
 void RunLevel(Game& game, const std::string& name, const std::string& player, const ErrorWatch& watch);
 

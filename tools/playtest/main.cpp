@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     CLI::App* script = app.add_subcommand("script", "Play the steps of a file");
     script->add_option("FILE", file)->required();
     CLI::App* levels = app.add_subcommand("levels", "List the levels");
+    CLI::App* results =
+        app.add_subcommand("results", "Start the game on its saves; print each level's result");
     CLI::App* level = app.add_subcommand("level", "Play a level through; the last line is JSON");
     level->add_option("NAME", levelName)->required();
     level->add_option("--player", player, "Who plays")
@@ -60,6 +62,9 @@ int main(int argc, char** argv) {
             RunScript(file, game, watch);
         } else if (*levels) {
             for (const std::string& name : LevelNames(options.data)) fmt::print("{}\n", name);
+        } else if (*results) {
+            Game game(options);
+            PrintResults(game);
         } else if (*level) {
             Game game(options);
             RunLevel(game, levelName, player, watch);

@@ -32,6 +32,10 @@ bool PointerUp() {
     return Queue().ThisFrame().pointer && !PointerHeld();
 }
 
+bool PointerCancelled() {
+    return Queue().ThisFrame().cancelled && PointerUp();
+}
+
 bool IsTouch() {
     return Queue().Now().touch;
 }

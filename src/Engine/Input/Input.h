@@ -28,6 +28,10 @@ bool PointerDown();
 bool PointerHeld();
 bool PointerUp();
 
+/// The pointer's up in this frame was the window's doing (it lost the focus, was hidden or changed its
+/// size), not the player's: it ends a press or a drag, but clicks nothing.
+bool PointerCancelled();
+
 /// Whether the player last pointed with a finger.
 bool IsTouch();
 

@@ -63,7 +63,7 @@ bool InputQueue::Apply(const Typing& typing) {
 
 bool InputQueue::Apply(const Release&) {
     if (changes.pointer || changes.keys.any()) return false;
-    changes.pointer = std::exchange(state.pointerHeld, false);
+    changes.pointer = changes.cancelled = std::exchange(state.pointerHeld, false);
     changes.keys = std::exchange(state.keysHeld, {});
     return true;
 }

@@ -26,7 +26,8 @@ public:
     void ReleaseKey(Key key) { events.emplace_back(KeyChange{key, false}); }
     void Type(std::string text) { events.emplace_back(Typing{std::move(text)}); }
 
-    /// Lets go of the pointer and of every key, as when the window loses the focus.
+    /// Lets go of the pointer and of every key, as when the window loses the focus. Letting go of the
+    /// pointer so cancels its press.
     void ReleaseEverything() { events.emplace_back(Release{}); }
 
     /// A press and a release: two frames' worth.
@@ -48,6 +49,7 @@ public:
 
     struct Changes {
         bool pointer = false;
+        bool cancelled = false;  // the pointer's release
         Keys keys;
         Key typedKey = Key::None;
         std::string text;

@@ -109,7 +109,8 @@ void PointerDispatcher::Drag() {
 
 void PointerDispatcher::Release() {
     Send(pressed, &PressHandler::OnPointerUp, event);
-    if (pressed == Receiver<PressHandler>(event.target)) Send(pressed, &PressHandler::OnPointerClick, event);
+    if (!Input::PointerCancelled() && pressed == Receiver<PressHandler>(event.target))
+        Send(pressed, &PressHandler::OnPointerClick, event);
     if (event.dragging) Send(dragged, &DragHandler::OnEndDrag, event);
     pressed = dragged = nullptr;
     event.dragging = false;

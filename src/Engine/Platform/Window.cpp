@@ -49,7 +49,9 @@ void Window::Poll() {
         QueueWindowInput(event, [this](Vector2 point) { return ToScreen(point); }, Global<InputQueue>());
         if (event.type == SDL_QUIT) Application::Quit();
         if (event.type != SDL_WINDOWEVENT) continue;
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetPaused(true);
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+            event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+            SetPaused(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(false);
     }
     Measure();

@@ -44,6 +44,10 @@ void QueueWindowInput(const SDL_Event& event, const std::function<Vector2(Vector
     const auto move = [&](const auto& mouse) {
         queue.MovePointer(toScreen({mouse.x, mouse.y}), mouse.which == SDL_TOUCH_MOUSEID);
     };
+    const auto goAway = [&] {
+        queue.ReleaseEverything();
+        if (!Input::IsTouch()) queue.MovePointer(InputQueue::nowhere);
+    };
     switch (event.type) {
         case SDL_MOUSEMOTION: move(event.motion); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -56,10 +60,19 @@ void QueueWindowInput(const SDL_Event& event, const std::function<Vector2(Vector
         case SDL_KEYDOWN: queue.PressKey(KeyOf(event.key.keysym.sym)); break;
         case SDL_KEYUP: queue.ReleaseKey(KeyOf(event.key.keysym.sym)); break;
         case SDL_TEXTINPUT: queue.Type(event.text.text); break;
+        // What is held then may be let go where the game can't see it, or, for a resize, the screen
+        // under the pointer moves. A window out of sight has no pointer over it.
+        case SDL_APP_WILLENTERBACKGROUND: goAway(); break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue.ReleaseEverything();
-            if (event.window.event == SDL_WINDOWEVENT_LEAVE && !Input::IsTouch() && !Input::PointerHeld()) {
-                queue.MovePointer(InputQueue::nowhere);
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN: goAway(); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_SIZE_CHANGED: queue.ReleaseEverything(); break;
+                case SDL_WINDOWEVENT_LEAVE:
+                    if (!Input::IsTouch() && !Input::PointerHeld()) queue.MovePointer(InputQueue::nowhere);
+                    break;
+                default: break;
             }
             break;
         default: break;

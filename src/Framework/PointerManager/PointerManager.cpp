@@ -110,7 +110,7 @@ void PointerManager::Release() {
     if (pointed) pointed->TriggerOnReleased();
     if (!wasPressed) return;
     wasPressed->SetPointableIsPressed(false);
-    if (pointed == wasPressed) pointed->TriggerOnClicked();
+    if (pointed == wasPressed && !Input::PointerCancelled()) pointed->TriggerOnClicked();
 }
 
 void PointerManager::Block(int bits, bool on) {

@@ -1,9 +1,12 @@
+#include <SDL2/SDL.h>  // only its events
+
 #include "Engine/Core/Global.h"
 #include "Engine/Input/InputQueue.h"
 #include "Engine/Interface/Canvas.h"
 #include "Engine/Interface/CanvasGroup.h"
 #include "Engine/Interface/GraphicRaycaster.h"
 #include "Engine/Interface/PointerEvent.h"
+#include "Engine/Platform/WindowInput.h"
 #include "Engine/Rendering/Screen.h"
 #include "Support/InterfaceTest.h"
 #include "Support/Probe.h"
@@ -79,6 +82,47 @@ TEST_F(PointerTest, ADragTakesThePressAwayAndFollowsThePointerAnywhere) {
     EXPECT_EQ(
         Probe::TakeJournal(),
         "Cup.Enter Cup.Down Cup.Up Tray.Begin Tray.Drag Cup.Exit Tray.Drag Cup.Enter Tray.Drag Tray.End");
+}
+
+TEST_F(PointerTest, TheWindowGoingAwayEndsAPressOrADragButClicksNothing) {
+    struct Case {
+        std::uint32_t type;
+        std::uint8_t change;
+        std::string heard;
+    };
+    const std::string inSight = "Cup.Down Cup.Up Cup.Down Cup.Up Tray.Begin Tray.Drag Tray.Drag Tray.End";
+    const std::string outOfSight =
+        "Cup.Down Cup.Up Cup.Exit Cup.Enter Cup.Down Cup.Up Tray.Begin Tray.Drag "
+        "Tray.Drag Tray.End Cup.Exit Cup.Enter";
+    const Case cases[] = {
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST, inSight},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_SIZE_CHANGED, inSight},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_MINIMIZED, outOfSight},
+        {SDL_WINDOWEVENT, SDL_WINDOWEVENT_HIDDEN, outOfSight},
+        {SDL_APP_WILLENTERBACKGROUND, 0, outOfSight},
+    };
+    LoadTray();
+    MoveTo(middle);
+    Probe::TakeJournal();
+    for (const Case& window : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", window.type, window.change));
+        SDL_Event event{};
+        event.type = window.type;
+        event.window.event = window.change;
+        const auto send = [&] {
+            QueueWindowInput(event, [](Vector2 point) { return point; }, Global<InputQueue>());
+            Step(2);
+        };
+        PressAt(middle);
+        send();
+        PressAt(middle);
+        Slide({20, 0}, 2);
+        send();
+        EXPECT_FALSE(Input::PointerHeld());
+        Release();
+        MoveTo(middle);
+        EXPECT_EQ(Probe::TakeJournal(), window.heard);
+    }
 }
 
 TEST_F(PointerTest, ALiftedFingerHoversOverNothing) {

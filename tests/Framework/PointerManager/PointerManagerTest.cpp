@@ -1,3 +1,4 @@
+#include "Engine/Input/InputQueue.h"
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/PointerManager/PointerManager.h"
 #include "Support/InterfaceTest.h"
@@ -39,6 +40,14 @@ TEST_F(PointerManagerTest, AClickIsAPressAndAReleaseOnTheSameTarget) {
     EXPECT_EQ(Heard(), "A-enter A-press A-release A-click ");
     Drag(At(-3), At(3));
     EXPECT_EQ(Heard(), "A-press A-exit B-enter B-release ");
+    EXPECT_FALSE(Get<Pointable>("A").isPressed());
+}
+
+TEST_F(PointerManagerTest, LettingGoOfEverythingReleasesAPressButClicksNothing) {
+    PressPointer(At(-3));
+    Global<InputQueue>().ReleaseEverything();
+    Step();
+    EXPECT_EQ(Heard(), "A-enter A-press A-release ");
     EXPECT_FALSE(Get<Pointable>("A").isPressed());
 }
 
