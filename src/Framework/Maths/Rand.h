@@ -5,6 +5,7 @@
 namespace Kvo::Core {
 
 /// A small xorshift generator with a seed of its own. Seeded with 0, it gives nothing but its minimum.
+/// Play draws from Random() instead, so that the game's one seed decides everything that happens.
 class Rand {
 public:
     Rand(std::uint32_t seed, int minVal, int maxVal) { Initialize(seed, minVal, maxVal); }

@@ -124,7 +124,7 @@ public:
     std::optional<Vector3> lookAtTarget;  // followed until the model stands on it
     std::optional<FaceSettings> previousFacialExpression;
     std::optional<FaceSettings> currentFacialExpression;
-    // TODO(cut-scenes): _balloonOrigin, the dialog clip that opened the balloon.
+    // TODO(cinematics): _balloonOrigin, the dialog clip that opened the balloon.
 
     Kvo::GameEvent<> onUpdateAnimationParameters;  // outside the bus: listen with DirectAddListener
     std::function<void()> onTick;

@@ -4,7 +4,7 @@
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/GameBar/TrayItemUI.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Misc/MoveTransformWithCMR.h"
+#include "Scripts/Motion/MoveTransformWithCMR.h"
 
 using Kvo::GameEventSystem;
 

@@ -5,7 +5,7 @@
 #include "Framework/Sound/SFXSingletonPlayer.h"
 #include "Scripts/Characters/Hero/WorkState.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Misc/MoveTransformWithCMR.h"
+#include "Scripts/Motion/MoveTransformWithCMR.h"
 #include "Scripts/Products/RestockButton.h"
 
 using Kvo::GameEventSystem;

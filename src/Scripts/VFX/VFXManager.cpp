@@ -19,7 +19,7 @@
 #include "Scripts/Geometry/PlaneProjHelper.h"
 #include "Scripts/Levels/LevelBalancing.h"
 #include "Scripts/Levels/LevelScheduler.h"
-#include "Scripts/Misc/MoveTransformWithCMR.h"
+#include "Scripts/Motion/MoveTransformWithCMR.h"
 #include "Scripts/Objectives/BaseObjective.h"
 #include "Scripts/Products/SelfCookingItemButton.h"
 #include "Scripts/Stations/CheckoutStation.h"

@@ -3,6 +3,7 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Interface/ScreenSpace.h"
+#include "Framework/Maths/AngleExtensions.h"
 #include "Framework/PointerManager/PointerManager.h"
 #include "Framework/PopupManager/BasePopupDialog.h"
 #include "Scripts/Characters/Customer/Customer.h"
@@ -66,8 +67,7 @@ protected:
     }
 
     static float Lean() {
-        const float angle = Window()->GetRotationAngle();
-        return angle > 180 ? angle - 360 : angle;
+        return AngleExtensions::NormalizeAngleInDegrees(Window()->GetRotationAngle(), -180);
     }
 
     void TapAll() {

@@ -5,6 +5,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
+#include "Framework/Maths/AngleExtensions.h"
 #include "Scripts/MiniGames/LuggageSize/LuggageSizeMiniGameWindow.h"
 
 namespace LuggageSizeMiniGame {
@@ -14,14 +15,6 @@ ENGINE_REGISTER(LuggageRotateCorrectly);
 ENGINE_REGISTER(LuggageVictory);
 
 namespace {
-
-/// Into (-180, 180].
-float Signed(float degrees) {
-    float angle = std::fmod(degrees, 360.f);
-    if (angle > 180) angle -= 360;
-    if (angle <= -180) angle += 360;
-    return angle;
-}
 
 float AngleOf(Vector2 offset) {
     return std::atan2(offset.y, offset.x);
@@ -82,7 +75,8 @@ void LuggageRotateCorrectly::Turn() {
 
 void LuggageRotateCorrectly::Check() {
     const float full = static_cast<float>(mustRemainAtCorrectAngleDuration) / 1000;
-    if (std::abs(Signed(_context->GetRotationAngle())) >= rotationTolerance) {
+    if (std::abs(AngleExtensions::NormalizeAngleInDegrees(_context->GetRotationAngle(), -180)) >=
+        rotationTolerance) {
         _context->UpdateOutline(1);
         correctAngleTimeOut = full;
         return;

@@ -4,6 +4,7 @@
 #include "../MiniGames.h"
 #include "Engine/Interface/ScreenSpace.h"
 #include "Engine/Rendering/Screen.h"
+#include "Framework/Maths/AngleExtensions.h"
 #include "Scripts/MiniGames/LuggageSize/LuggageSizeMiniGameWindow.h"
 #include "Scripts/MiniGames/LuggageSize/ObjectToTap.h"
 
@@ -27,8 +28,7 @@ void PlayLuggageSize(MiniGameWindow& window, Hand& hand) {
             hand.Tap(Engine::ScreenCenter(*rect));
         return;
     }
-    float lean = game.GetRotationAngle();
-    if (lean > 180) lean -= 360;
+    const float lean = AngleExtensions::NormalizeAngleInDegrees(game.GetRotationAngle(), -180);
     if (std::abs(lean) < 2) return;
 
     const Vector2 center = game.GetScreenCenterOfRotation();

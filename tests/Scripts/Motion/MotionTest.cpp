@@ -1,6 +1,6 @@
 #include "Scripts/Levels/LevelScheduler.h"
-#include "Scripts/Misc/CameraShakers.h"
-#include "Scripts/Misc/MoveTransformWithCMR.h"
+#include "Scripts/Motion/CameraShakers.h"
+#include "Scripts/Motion/MoveTransformWithCMR.h"
 #include "Support/FloorTest.h"
 
 namespace {

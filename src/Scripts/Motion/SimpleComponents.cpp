@@ -1,4 +1,4 @@
-#include "Scripts/Misc/SimpleComponents.h"
+#include "Scripts/Motion/SimpleComponents.h"
 
 ENGINE_REGISTER(SimpleFollow);
 ENGINE_REGISTER(SimpleEvent);

@@ -1,4 +1,4 @@
-#include "Scripts/Misc/MoveTransformWithCMR.h"
+#include "Scripts/Motion/MoveTransformWithCMR.h"
 
 #include <ranges>
 

@@ -1,4 +1,4 @@
-#include "Scripts/Misc/CameraShakers.h"
+#include "Scripts/Motion/CameraShakers.h"
 
 #include "Scripts/Levels/WaitForLevelTime.h"
 
