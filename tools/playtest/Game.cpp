@@ -1,6 +1,7 @@
 #include "Game.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -41,6 +42,7 @@ Game::~Game() {
 }
 
 void Game::Launch() {
+    const auto began = std::chrono::steady_clock::now();
     runtime.emplace(RuntimeOptions{{options.data}, options.saves, options.seed});
     events.emplace(eventLog.is_open() ? &eventLog : nullptr);
     Kvo::GameEventSystem::Events().onOpenPopup.AddListener(
@@ -50,6 +52,9 @@ void Game::Launch() {
     if (scene.empty()) throw std::runtime_error("there is no first scene in " + options.data.string());
     Scenes::Load(scene);
     Step();
+    if (!firstFrameMs)
+        firstFrameMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
 }
 
 void Game::Step() {

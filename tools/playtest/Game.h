@@ -64,6 +64,8 @@ public:
     const EventWatch& Events() const { return events.value(); }
 
     Costs costs;
+    /// From the first launch until its first frame was over, drawn if the game draws.
+    std::optional<double> firstFrameMs;
 
 private:
     void PrepareToDraw();

@@ -81,11 +81,13 @@ void AddOutcome(Json& report, const Game& game, const LevelBalancing& level) {
     }
 }
 
-void AddCosts(Json& report, const Game::Costs& costs) {
+void AddCosts(Json& report, const Game& game) {
+    const Game::Costs& costs = game.costs;
     report["logicMsMean"] = Rounded(costs.logic.Mean());
     report["logicMsP99"] = Rounded(costs.logic.Percentile(99));
     report["peakRssMb"] = std::lround(PeakMegabytes());
     if (costs.drawing.Count() == 0) return;
+    report["firstFrameMs"] = Rounded(game.firstFrameMs.value_or(0));
     report["drawMsP50"] = Rounded(costs.drawing.Percentile(50));
     report["drawMsP99"] = Rounded(costs.drawing.Percentile(99));
     report["drawCallsMax"] = costs.mostDrawCalls;
@@ -168,7 +170,7 @@ void RunLevel(Game& game, const std::string& name, const std::string& player, co
     report["errors"] = watch.Errors();
     report["warnings"] = watch.Warnings();
     report["loadMs"] = Rounded(loadMs);
-    AddCosts(report, game.costs);
+    AddCosts(report, game);
     fmt::print("{}\n", report.dump());
 }
 

@@ -1,6 +1,7 @@
 #include "Engine/Figures/FigureStudio.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -19,8 +20,7 @@ constexpr int largestSheet = 4096;
 constexpr int sheetStep = 128;
 
 constexpr std::string_view toonVertex = R"(
-uniform mat4 toClip;
-layout(location = 0) in vec3 position;
+layout(location = 0) in vec4 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 litColor;
 layout(location = 3) in vec4 shadedColor;
@@ -28,7 +28,7 @@ out vec3 facing;
 flat out vec4 lit;
 flat out vec4 shaded;
 void main() {
-    gl_Position = toClip * vec4(position, 1.0);
+    gl_Position = position;
     facing = normal;
     lit = litColor;
     shaded = shadedColor;
@@ -73,23 +73,36 @@ void main() {
 #endif
 })";
 
-/// The pixels of the viewport that a box in the camera's space may touch.
-glm::ivec4 Coverage(const Bounds& bounds, const View& view) {
+/// The pixels of the viewport that a box in the camera's space may touch. `cut` tells whether some of
+/// the box lies beyond them.
+glm::ivec4 Coverage(const Bounds& bounds, const View& view, bool& cut) {
     const Vector2 size = view.viewport.Size();
+    cut = true;
     if (!view.camera->orthographic && bounds.min.z < view.camera->nearClipPlane)
         return bounds.max.z < view.camera->nearClipPlane ? glm::ivec4() : glm::ivec4(0, 0, size);
 
     const Matrix4 projection = view.camera->Projection();
-    Vector2 low = size;
-    Vector2 high;
+    Vector2 low(std::numeric_limits<float>::max());
+    Vector2 high = -low;
     for (int corner = 0; corner < 8; ++corner) {
         const glm::bvec3 far(corner & 1, corner & 2, corner & 4);
         const Vector4 clip = projection * Vector4(glm::mix(bounds.min, bounds.max, far), 1);
-        const Vector2 pixel = glm::clamp(Vector2(clip) / clip.w * 0.5f + 0.5f, 0.f, 1.f) * size;
-        low = glm::min(low, glm::floor(pixel));
-        high = glm::max(high, glm::ceil(pixel));
+        const Vector2 fraction = Vector2(clip) / clip.w * 0.5f + 0.5f;
+        low = glm::min(low, fraction);
+        high = glm::max(high, fraction);
     }
+    cut = glm::any(glm::lessThan(low, Vector2(0))) || glm::any(glm::greaterThan(high, Vector2(1)));
+    low = glm::floor(glm::clamp(low, 0.f, 1.f) * size);
+    high = glm::max(low, glm::ceil(glm::clamp(high, 0.f, 1.f) * size));
     return {low, high - low};
+}
+
+/// Takes the clip space of a tile to that of the whole sheet.
+Matrix4 SheetPlacement(glm::ivec4 onSheet, Vector2Int sheetSize) {
+    const Vector2 size = Vector2(onSheet.z, onSheet.w) / Vector2(sheetSize);
+    const Vector2 centre =
+        (2.f * Vector2(onSheet.x, onSheet.y) + Vector2(onSheet.z, onSheet.w)) / Vector2(sheetSize) - 1.f;
+    return glm::scale(glm::translate(Matrix4(), {centre, 0}), {size, 1});
 }
 
 /// Makes the figure's part of the view fill the clip space.
@@ -123,10 +136,10 @@ void SetFractions(GLint uniform, Vector4 rectangle, Vector2 whole) {
 FigureStudio::FigureStudio()
     : toon(toonVertex, toonFragment),
       paste(pasteVertex, pasteFragment),
-      triangles(sizeof(FigureMesh::Vertex), {{3, GL_FLOAT, offsetof(FigureMesh::Vertex, position)},
-                                             {3, GL_FLOAT, offsetof(FigureMesh::Vertex, normal)},
-                                             {4, GL_UNSIGNED_BYTE, offsetof(FigureMesh::Vertex, lit)},
-                                             {4, GL_UNSIGNED_BYTE, offsetof(FigureMesh::Vertex, shaded)}}),
+      triangles(sizeof(SheetVertex), {{4, GL_FLOAT, offsetof(SheetVertex, position)},
+                                      {3, GL_FLOAT, offsetof(SheetVertex, normal)},
+                                      {4, GL_UNSIGNED_BYTE, offsetof(SheetVertex, lit)},
+                                      {4, GL_UNSIGNED_BYTE, offsetof(SheetVertex, shaded)}}),
       quad(sizeof(Vector2), {{2, GL_FLOAT, 0}}) {
     const std::array<Vector2, 4> corners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
     quad.SetVertices(std::as_bytes(std::span(corners)));
@@ -161,7 +174,8 @@ void FigureStudio::LayOut(const Figure& first, const View& view) {
     auto tile = tiles.begin();
     const auto add = [&](const Figure& figure) {
         tile->mesh.Build(figure, *view.camera);
-        tile->inView = tile->mesh.indices.empty() ? glm::ivec4() : Coverage(tile->mesh.bounds, view);
+        tile->inView =
+            tile->mesh.indices.empty() ? glm::ivec4() : Coverage(tile->mesh.bounds, view, tile->cut);
         Vector2Int size = Vector2Int(tile->inView.z, tile->inView.w) * enlargement;
         if (size.x == 0 || size.y == 0) size = {};
         if (cursor.x + size.x > shelfWidth) cursor = {0, used.y};
@@ -196,15 +210,37 @@ void FigureStudio::DrawSheet(const View& view) {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     toon.Use();
-    for (const auto& [figure, mesh, inView, onSheet] : tiles) {
-        if (!figure || onSheet.z == 0) continue;
-        glViewport(onSheet.x, onSheet.y, onSheet.z, onSheet.w);
-        glUniformMatrix4fv(toon.Uniform("toClip"), 1, GL_FALSE,
-                           glm::value_ptr(TileProjection(mesh.bounds, inView, view)));
-        triangles.SetVertices(std::as_bytes(std::span(mesh.vertices)), GL_STREAM_DRAW);
-        triangles.SetIndices(mesh.indices, GL_STREAM_DRAW);
-        triangles.Draw(0, mesh.indices.size());
+    // A figure that reaches out of sight has parts beyond its tile, which only a viewport of the tile's
+    // own keeps off its neighbours. All the others take one draw call.
+    for (const Tile& tile : tiles) {
+        if (!tile.figure || tile.onSheet.z == 0 || !tile.cut) continue;
+        Add(tile.mesh, TileProjection(tile.mesh.bounds, tile.inView, view));
+        DrawAdded(tile.onSheet);
     }
+    for (const Tile& tile : tiles) {
+        if (!tile.figure || tile.onSheet.z == 0 || tile.cut) continue;
+        Add(tile.mesh,
+            SheetPlacement(tile.onSheet, sheetSize) * TileProjection(tile.mesh.bounds, tile.inView, view));
+    }
+    DrawAdded({0, 0, sheetSize});
+}
+
+void FigureStudio::Add(const FigureMesh& mesh, const Matrix4& toClip) {
+    const auto first = static_cast<GLuint>(sheetVertices.size());
+    for (const FigureMesh::Vertex& vertex : mesh.vertices)
+        sheetVertices.push_back(
+            {toClip * Vector4(vertex.position, 1), vertex.normal, vertex.lit, vertex.shaded});
+    for (const std::uint32_t index : mesh.indices) sheetIndices.push_back(first + index);
+}
+
+void FigureStudio::DrawAdded(glm::ivec4 viewport) {
+    if (sheetIndices.empty()) return;
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    triangles.SetVertices(std::as_bytes(std::span(sheetVertices)), GL_STREAM_DRAW);
+    triangles.SetIndices(sheetIndices, GL_STREAM_DRAW);
+    triangles.Draw(0, sheetIndices.size());
+    sheetVertices.clear();
+    sheetIndices.clear();
 }
 
 void FigureStudio::Paste(const Tile& tile, const View& view) {

@@ -23,14 +23,27 @@ private:
         FigureMesh mesh;
         glm::ivec4 inView;
         glm::ivec4 onSheet;
+        bool cut = false;  // partly out of view
+    };
+
+    /// A corner in the clip space of the viewport that it is drawn with.
+    struct SheetVertex {
+        Vector4 position;
+        Vector3 normal;
+        glm::u8vec4 lit;
+        glm::u8vec4 shaded;
     };
 
     void LayOut(const Figure& first, const View& view);
     void GrowSheet(Vector2Int size);
     void DrawSheet(const View& view);
+    void Add(const FigureMesh& mesh, const Matrix4& toClip);
+    void DrawAdded(glm::ivec4 viewport);
     void Paste(const Tile& tile, const View& view);
 
     std::vector<Tile> tiles;  // kept for their memory; those that wait for their turn have a figure
+    std::vector<SheetVertex> sheetVertices;
+    std::vector<GLuint> sheetIndices;
     const Camera* laidOutFor = nullptr;
 
     Vector2Int sheetSize;

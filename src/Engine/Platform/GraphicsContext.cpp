@@ -6,6 +6,10 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #if __has_feature(address_sanitizer)
 /// Mesa keeps a few caches in static variables. Were it unloaded with each context, the leak checker
 /// would find them lost, so a sanitized program never unloads a library.
@@ -59,6 +63,12 @@ GraphicsContext::Video::~Video() {
 
 GraphicsContext::GraphicsContext(Surface surface, glm::ivec2 size)
     : video(surface), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+#ifdef __GLIBC__
+    // Drawing makes and frees blocks of megabytes: decoded pictures, and the textures of software GL.
+    // The allocator would raise its threshold after the first and take the rest from the heap, which
+    // they leave too scattered to give back, so a fixed one keeps each block its own mapping.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -132,7 +132,8 @@ GlPainter::Batch* GlPainter::Add(const Brush& brush, const Matrix4& toWorld, std
     if (state.texture && !state.texture->target) {
         for (GpuVertex& vertex : added) vertex.uvAndGlow.y = 1 - vertex.uvAndGlow.y;
     }
-    state.mipmapped = state.texture && state.texture->hasMipmaps && IsShrunk(added, brush.texture->Size());
+    state.mipmapped = state.texture && state.texture->mipmapState != GpuTexture::Mipmaps::None &&
+                      IsShrunk(added, brush.texture->Size()) && TextureStore::Mipmap(*state.texture);
     Batch& batch = ChooseBatch(std::move(state), footprint);
     batch.footprints.push_back(footprint);
     batch.tinted |= tinted;

@@ -21,16 +21,18 @@ std::size_t Area(Vector2Int size) {
     return static_cast<std::size_t>(size.x) * size.y;
 }
 
+/// The smaller versions are made only once the picture is drawn small, since most never are and they
+/// would add a third to its memory.
 void AllocatePicture(Bitmap picture, GpuTexture& gpu) {
     const auto [width, height] = std::pair(picture.size.x, picture.size.y);
     const int levels =
         std::min<int>(mostMipLevels, std::bit_width(static_cast<unsigned>(std::max(width, height))));
     Premultiply(picture.bytes);
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, width, height);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    gpu.hasMipmaps = true;
-    gpu.bytes = picture.bytes.size() * 4 / 3;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 picture.bytes.data());
+    gpu.mipmapState = levels > 1 ? GpuTexture::Mipmaps::Possible : GpuTexture::Mipmaps::None;
+    gpu.bytes = picture.bytes.size();
 }
 
 void AllocateTarget(Vector2Int size, GpuTexture& gpu) {
@@ -61,6 +63,16 @@ const std::shared_ptr<GpuTexture>& TextureStore::Prepare(const Texture& texture)
     if (texture.staleFromRow < texture.staleToRow) UploadStaleRows(texture);
     texture.gpu->lastDrawn = frame;
     return texture.gpu;
+}
+
+bool TextureStore::Mipmap(GpuTexture& gpu) {
+    if (gpu.mipmapState == GpuTexture::Mipmaps::Possible) {
+        glBindTexture(GL_TEXTURE_2D, gpu.handle.Name());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        gpu.mipmapState = GpuTexture::Mipmaps::Made;
+        gpu.bytes = gpu.bytes * 4 / 3;
+    }
+    return gpu.mipmapState == GpuTexture::Mipmaps::Made;
 }
 
 void TextureStore::EndFrame() {

@@ -21,7 +21,9 @@ struct GpuTexture {
     const Texture* source = nullptr;  // its owner, which it outlives only until a batch is drawn
     Gl::Handle<Gl::Kind::Texture> handle;
     std::optional<Target> target;
-    bool hasMipmaps = false;
+    enum class Mipmaps { None, Possible, Made };
+
+    Mipmaps mipmapState = Mipmaps::None;
     std::size_t bytes = 0;
     std::int64_t lastDrawn = 0;
 };
@@ -32,6 +34,10 @@ class TextureStore {
 public:
     /// The GPU's copy, up to date. This changes which texture and which framebuffer are bound.
     const std::shared_ptr<GpuTexture>& Prepare(const Texture& texture);
+
+    /// Makes the smaller versions of a picture if it has none yet. Says whether it has them; a target or a
+    /// texture made at run time never does. This changes which texture is bound.
+    static bool Mipmap(GpuTexture& gpu);
 
     void EndFrame();
     std::size_t Bytes() const;

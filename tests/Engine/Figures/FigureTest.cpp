@@ -101,6 +101,22 @@ TEST_F(Figures, AreOneItemWithWhatTheyHoldAndKeepTheirDepthWhenFlattened) {
     EXPECT_THAT(At({0.7f, 0}), LooksLike("#00f"));
 }
 
+TEST_F(Figures, ShareOneDrawCallOnTheSheetUnlessCutByTheEdge) {
+    LoadScene(R"(
+- { template: Ball, position: [-3, 3, 0], FigureRenderer: { material: Red } }
+- { template: Ball, position: [3, 3, 0], FigureRenderer: { material: Blue } }
+- { template: Ball, position: [-3, -3, 0], FigureRenderer: { material: Blue } }
+- { name: Cut, template: Ball, position: [5.5, -3, 0], FigureRenderer: { material: Red } }
+)");
+    EXPECT_THAT(At({-3, 3}), LooksLike("#f00"));
+    EXPECT_THAT(At({3, 3}), LooksLike("#00f"));
+    EXPECT_THAT(At({-3, -3}), LooksLike("#00f"));
+    EXPECT_THAT(At({5.5f, -3}), LooksLike("#f00"));
+    EXPECT_THAT(At({0, 0}), LooksLike("#fff"));
+    EXPECT_THAT(At({2, -3}), LooksLike("#fff")) << "nothing of the cut one strays onto its neighbours";
+    EXPECT_EQ(Drawing::DrawFrame().drawCalls, 2 + 4) << "the sheet, the cut one, and four pastes";
+}
+
 TEST_F(Figures, FadeWithoutShowingTheirInsides) {
     LoadScene(R"(
 - template: Ball

@@ -226,6 +226,17 @@ TEST_F(FrameTest, TexturesOutOfUseMakeRoomAndComeBackWhenNeeded) {
     ExpectPixels({{5, 15, "red"}});
 }
 
+TEST_F(FrameTest, APictureGetsItsSmallerVersionsOnlyOnceItIsDrawnSmall) {
+    AssetPtr<Texture> flag = Resources::Load<Texture>("Flag");
+    Rect place{0, 0, 20, 20};
+    Overlay([&](Painter& painter) { Fill(painter, {.texture = flag.get()}, place); });
+    EXPECT_EQ(Drawing::DrawFrame().textureBytes, 20 * 20 * 4);
+
+    place = {0, 0, 5, 5};
+    EXPECT_EQ(Drawing::DrawFrame().textureBytes, 20 * 20 * 4 * 4 / 3);
+    ExpectPixels({{1, 3, "red"}, {3, 3, "green"}, {1, 1, "blue"}});
+}
+
 TEST_F(FrameTest, ABrokenPictureIsReportedOnce) {
     Write("Junk.png", "not a picture");
     EXPECT_FALSE(Resources::Load<Texture>("Junk"));
