@@ -21,7 +21,7 @@ struct Device {
 
     SystemLanguage language = SystemLanguage::English;
     std::string model = "Computer";
-    std::string graphicsDevice = "None";
+    std::string graphicsDevice;  // the graphics card's name, where a window has told it
     bool touchSupported = false;
 
     bool keepAwake = false;  // otherwise the screen sleeps as the system's settings say

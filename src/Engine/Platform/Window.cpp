@@ -33,7 +33,8 @@ Window::Window(const GraphicsContext& context) : native(context.NativeWindow()) 
     device.language = PreferredLanguage();
     device.model = SDL_GetPlatform();
     device.touchSupported = SDL_GetNumTouchDevices() > 0;
-    device.graphicsDevice = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (const GLubyte* renderer = glGetString(GL_RENDERER))
+        device.graphicsDevice = reinterpret_cast<const char*>(renderer);
 
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetWindowTitle(native, EngineSettings::Get().title.c_str());

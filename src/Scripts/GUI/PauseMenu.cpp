@@ -115,8 +115,9 @@ void PauseMenu::OnEnable() {
     initializing = true;
     if (versionText) {
         const Device& device = Device::Get();
-        versionText->SetText(ApplicationParameters::GetVersionNumber() + " " + device.model + " [" +
-                             device.graphicsDevice + "]");
+        std::string version = ApplicationParameters::GetVersionNumber() + " " + device.model;
+        if (!device.graphicsDevice.empty()) version += " [" + device.graphicsDevice + "]";
+        versionText->SetText(version);
     }
     const Ref<AudioManager> audio = AudioManager::Instance();
     for (const auto& [slider, volume] : {std::pair{musicSlider, audio ? audio->GetGlobalMusicVolume() : 0.f},
