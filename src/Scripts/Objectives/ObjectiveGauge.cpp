@@ -19,6 +19,7 @@ void ObjectiveGauge::Describe(Schema<ObjectiveGauge>& schema) {
     using Self = ObjectiveGauge;
     schema.Inherit<Kvo::PopupBaseWindow>()
         .Field("objectiveDescription", &Self::objectiveDescription)
+        .Field("pausedDescription", &Self::pausedDescription)
         .Field("objectiveImage", &Self::objectiveImage)
         .Field("progressImage", &Self::progressImage)
         .Field("progressAdditiveImage", &Self::progressAdditiveImage)
@@ -72,8 +73,9 @@ void ObjectiveGauge::Init(const BaseObjective& objective) {
     minFillAmount = 1 - maxFillAmount;
     const Ref<LevelScheduler> scheduler = LevelScheduler::Instance();
     const AssetPtr<LevelBalancing> level = scheduler ? scheduler->CurrentLevel() : nullptr;
-    if (objectiveDescription && level)
-        objectiveDescription->SetText(Kvo::Localization::Localize(level->objectiveDescription));
+    for (const Ref<Text>& description : {objectiveDescription, pausedDescription})
+        if (description && level)
+            description->SetText(Kvo::Localization::Localize(level->objectiveDescription));
     SetProgress(0);
     if (resultImage) resultImage->SetEnabled(false);
     if (objectiveImage) {
@@ -114,6 +116,7 @@ void ObjectiveGauge::ShowDescription() {
 
 void ObjectiveGauge::HideDescription() {
     ResetTrigger(showDescriptionTrigger);
+    ResetTrigger(showPausedDescriptionTrigger);
     SetTrigger(hideDescriptionTrigger);
 }
 
@@ -132,7 +135,8 @@ void ObjectiveGauge::OnPauseClicked() {
     if (!pauseAllowed) return;
     if (PauseManager::IsPaused()) return HideDescription();
     GetTransform().SetAsLastSibling();
-    ShowDescription();
+    ResetTrigger(hideDescriptionTrigger);
+    SetTrigger(showPausedDescriptionTrigger);
 }
 
 void ObjectiveGauge::GenerateBrackets(int count) {
@@ -168,9 +172,11 @@ void ObjectiveGauge::Update() {
 }
 
 void ObjectiveGauge::LateUpdate() {
-    if (!forceAlpha || !canvasGroup) return;
+    // A mini-game's window covers the floor and the gauge's corner; dimmed under its shade, the gauge
+    // would read as a stray disc over the window.
+    if ((!forceAlpha && !minigameOpened) || !canvasGroup) return;
     animatedAlpha = canvasGroup->alpha;
-    canvasGroup->alpha *= pauseSizeChangeCurve.Evaluate(*forceAlpha);
+    canvasGroup->alpha *= minigameOpened ? 0 : pauseSizeChangeCurve.Evaluate(*forceAlpha);
 }
 
 void ReduceObjectiveStateBehaviour::OnStateExit(Animator& animator, const AnimatorStateInfo& /*state*/) {

@@ -12,12 +12,13 @@ class BaseObjective;
 struct LevelComposition;
 
 /// The objective's window under the clock: a round gauge with the objective's icon, a mark between each
-/// two steps, a line of description that opens for a while and again from the pause button, and a
-/// badge of success or failure at the end. The objective pops it when it starts; it closes with the
-/// level, and is destroyed once closed or when the level is cleared.
+/// two steps, a line of description that opens for a while, and again, laid out beside the pause menu,
+/// from the pause button, and a badge of success or failure at the end. The objective pops it when it starts;
+/// it closes with the level, and is destroyed once closed or when the level is cleared.
 class ObjectiveGauge : public Kvo::PopupBaseWindow {
 public:
     static constexpr int showDescriptionTrigger = Animator::StringToHash("show");
+    static constexpr int showPausedDescriptionTrigger = Animator::StringToHash("showPaused");
     static constexpr int hideDescriptionTrigger = Animator::StringToHash("hide");
     static constexpr int showResultTrigger = Animator::StringToHash("result");
     static constexpr int reduceTrigger = Animator::StringToHash("reduce");
@@ -50,6 +51,7 @@ public:
     bool UnBlocable() const override { return !minigameOpened; }
 
     Ref<Text> objectiveDescription;
+    Ref<Text> pausedDescription;  // the same words, where they clear the pause menu
     Ref<Image> objectiveImage;
     Ref<Image> progressImage;
     Ref<Image> progressAdditiveImage;  // its glow, kept at the same fill
@@ -78,9 +80,9 @@ private:
     bool pauseAllowed = false;
     Ref<CanvasGroup> canvasGroup;
     std::optional<float> forceAlpha;
-    // The alpha as the animation left it, before the pause menu dimmed it. The animation writes the alpha
-    // only while a clip drives it, so it is put back each frame before the animation runs, or the dimming
-    // would build up frame after frame.
+    // The alpha as the animation left it, before the pause menu or a mini-game dimmed it. The animation
+    // writes the alpha only while a clip drives it, so it is put back each frame before the animation runs,
+    // or the dimming would build up frame after frame.
     std::optional<float> animatedAlpha;
 };
 

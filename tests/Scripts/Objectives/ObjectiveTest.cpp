@@ -129,27 +129,42 @@ TEST_F(ObjectiveTest, TheGaugeOpensItsDescriptionOnPauseAndShowsTheResult) {
     const Ref<DataObjective> goal = Open(counting);
     ObjectiveGauge& gauge = *goal->gauge;
     EXPECT_EQ(gauge.objectiveDescription->text, "New star!");
+    EXPECT_EQ(gauge.pausedDescription->text, "New star!");
     const auto described = [&] { return Get<CanvasGroup>("Description").alpha; };
-    StepSeconds(11);
-    EXPECT_EQ(described(), 0);
-
-    Events().pauseClicked.Invoke();
-    StepSeconds(0.5f);
+    const auto describedInPause = [&] { return Get<CanvasGroup>("PausedDescription").alpha; };
+    StepSeconds(1);
     EXPECT_EQ(described(), 1);
-    PauseManager::SetIsPaused(true);
-    Events().pauseClicked.Invoke();
-    StepSeconds(0.5f);
+    EXPECT_EQ(describedInPause(), 0);
+    StepSeconds(10);
     EXPECT_EQ(described(), 0);
-    PauseManager::SetIsPaused(false);
 
-    // Over an open mini-game, a blocking popup may cover it.
+    // In the pause menu the description takes its other place, also when the first is still out.
+    for (const float first : {0.f, 0.5f}) {
+        if (first > 0) gauge.ShowDescription();
+        StepSeconds(first);
+        Events().pauseClicked.Invoke();
+        StepSeconds(0.5f);
+        EXPECT_EQ(described(), 0);
+        EXPECT_EQ(describedInPause(), 1);
+        PauseManager::SetIsPaused(true);
+        Events().pauseClicked.Invoke();
+        StepSeconds(0.5f);
+        EXPECT_EQ(describedInPause(), 0);
+        PauseManager::SetIsPaused(false);
+    }
+
+    // Over an open mini-game, a blocking popup may cover it, and it keeps out of sight.
     EXPECT_TRUE(gauge.UnBlocable());
     Write("Arcade.yaml", "{ type: MiniGame }");
     const auto arcade = Resources::Load<MiniGame>("Arcade");
     Events().aboutToOpenMinigame.Invoke(arcade);
+    StepSeconds(0.1f);
     EXPECT_FALSE(gauge.UnBlocable());
+    EXPECT_EQ(gauge.GetComponent<CanvasGroup>()->alpha, 0);
     Events().miniGameClosed.Invoke(arcade);
+    StepSeconds(0.1f);
     EXPECT_TRUE(gauge.UnBlocable());
+    EXPECT_EQ(gauge.GetComponent<CanvasGroup>()->alpha, 1);
 
     goal->End(false);
     StepSeconds(0.5f);
