@@ -98,7 +98,9 @@ std::shared_ptr<const dtNavMesh> Bake(const FloorPlan& plan) {
                                       .bmin = {polygons->bmin[0], plan.level, polygons->bmin[2]},
                                       .bmax = {polygons->bmax[0], plan.level, polygons->bmax[2]},
                                       .cs = polygons->cs,
-                                      .ch = polygons->ch};
+                                      .ch = polygons->ch,
+                                      // Lets finding the polygon under a point visit only those near it.
+                                      .buildBvTree = true};
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&description, &data, &size)) return nullptr;
