@@ -84,6 +84,9 @@ void BalloonManager::OnEnable() {
         events->compoundCancelled.AddListener(this, &BalloonManager::OnCompoundCancelled);
         events->allCompoundsCancelled.AddListener(this, &BalloonManager::CloseCompoundBalloon);
     }
+    // Read while the level loads rather than when the first passenger asks for a balloon: its templates
+    // take a few milliseconds.
+    Parameters();
     // Whatever an earlier use of the scene left.
     while (GetTransform().ChildCount() > 0) DestroyImmediate(GetTransform().GetChild(0).GetGameObject());
 }
