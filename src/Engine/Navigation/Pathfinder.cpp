@@ -1,6 +1,7 @@
 #include "Engine/Navigation/Pathfinder.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <recastnavigation/DetourNavMeshQuery.h>
 
@@ -13,6 +14,33 @@ constexpr float hair = 1e-3f;
 
 const dtQueryFilter everywhere;
 
+/// Numbers each polygon after the connected piece of floor that it belongs to.
+std::unordered_map<unsigned, int> FindIslands(const dtNavMesh& mesh) {
+    std::unordered_map<dtPolyRef, int> islands;
+    int island = 0;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (!tile || !tile->header) continue;
+        for (int j = 0; j < tile->header->polyCount; ++j) {
+            const dtPolyRef first = mesh.getPolyRefBase(tile) | static_cast<dtPolyRef>(j);
+            if (!islands.try_emplace(first, island).second) continue;
+            for (std::vector<dtPolyRef> open{first}; !open.empty();) {
+                const dtMeshTile* at = nullptr;
+                const dtPoly* poly = nullptr;
+                const dtPolyRef ref = open.back();
+                open.pop_back();
+                if (dtStatusFailed(mesh.getTileAndPolyByRef(ref, &at, &poly))) continue;
+                for (unsigned link = poly->firstLink; link != DT_NULL_LINK; link = at->links[link].next) {
+                    const dtPolyRef next = at->links[link].ref;
+                    if (next && islands.try_emplace(next, island).second) open.push_back(next);
+                }
+            }
+            ++island;
+        }
+    }
+    return islands;
+}
+
 }  // namespace
 
 struct Pathfinder::Place {
@@ -23,6 +51,7 @@ struct Pathfinder::Place {
 Pathfinder::Pathfinder(std::shared_ptr<const dtNavMesh> baked)
     : mesh(std::move(baked)), query(dtAllocNavMeshQuery(), dtFreeNavMeshQuery) {
     query->init(mesh.get(), mostPolygons);
+    islands = FindIslands(*mesh);
 }
 
 std::optional<Vector3> Pathfinder::NearestPoint(Vector3 position) const {
@@ -61,6 +90,7 @@ NavMeshPath Pathfinder::FindPath(Vector3 from, Vector3 to, float reach) const {
 }
 
 Pathfinder::Place Pathfinder::NearestReachable(const Place& start, const Place& goal) const {
+    if (islands.at(start.polygon) == islands.at(goal.polygon)) return goal;
     std::vector<dtPolyRef> island(mostPolygons);
     int count = 0;
     query->findPolysAroundCircle(start.polygon, &start.point.x, anyDistance, &everywhere, island.data(),

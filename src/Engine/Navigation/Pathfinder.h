@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 #include "Engine/Navigation/NavMeshPath.h"
 
@@ -32,6 +33,9 @@ private:
 
     std::shared_ptr<const dtNavMesh> mesh;
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query;
+    // The floor never changes once baked, so which polygons one can walk between is worked out once: the
+    // same number for each polygon of a connected piece.
+    std::unordered_map<unsigned, int> islands;
 };
 
 }  // namespace Engine
