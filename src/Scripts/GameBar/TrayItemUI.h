@@ -33,6 +33,8 @@ public:
 
     void SetVisible(bool visible) { productImage->SetEnabled(visible); }
     void SetInteractable(bool interactable) { button->SetInteractable(interactable); }
+    /// It shows on the tray, and a tap on it is heard.
+    bool IsTappable() const { return isInVisibleTray && button->IsInteractable(); }
 
 private:
     void OnDisable() override;

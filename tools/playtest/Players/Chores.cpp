@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <ranges>
 
+#include "Engine/Interface/ScreenSpace.h"
 #include "Engine/Scene/Search.h"
+#include "Hand.h"
 #include "Objectives.h"
 #include "Scripts/Balloons/Balloon.h"
 #include "Scripts/Characters/Character.h"
@@ -12,6 +14,7 @@
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/Characters/Hero/HeroCheckoutState.h"
 #include "Scripts/Characters/Hero/WorkState.h"
+#include "Scripts/GameBar/TrayItemUI.h"
 #include "Scripts/Levels/LevelBalancing.h"
 #include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Products/CompoundAssembler.h"
@@ -34,19 +37,22 @@ constexpr float checkingOut = 250;
 constexpr float serving = 200;
 constexpr float restocking = 50;
 
-using Pointables = std::vector<Ref<Kvo::Pointable>>;
+using Points = std::vector<Vector2>;
+
+void AddPointOf(const Ref<Kvo::Pointable>& place, Points& points) {
+    if (!place) return;
+    if (const std::optional<Vector2> point = Hand::ScreenPointOf(*place)) points.push_back(*point);
+}
 
 /// A passenger is picked by its balloon, or else by the seat or station where it stands.
 Target Picking(Ref<Customer> customer) {
-    return [customer]() -> Pointables {
+    return [customer]() -> Points {
         if (!customer || !customer->IsAskingForStation()) return {};
-        Pointables places;
-        if (const Ref<Balloon> balloon = customer->GetCharacter()->GetBalloon();
-            balloon && balloon->pointable)
-            places.push_back(balloon->pointable);
-        if (const Ref<Station> station = customer->currentStation(); station && station->pointable)
-            places.push_back(station->pointable);
-        return places;
+        Points points;
+        if (const Ref<Balloon> balloon = customer->GetCharacter()->GetBalloon())
+            AddPointOf(balloon->pointable, points);
+        if (const Ref<Station> station = customer->currentStation()) AddPointOf(station->pointable, points);
+        return points;
     };
 }
 
@@ -108,6 +114,38 @@ std::vector<Ref<Customer>> Passengers() {
     return all;
 }
 
+/// How many passengers on the floor ask for it, now or once they reach their station.
+int Wanted(const AssetPtr<Product>& product) {
+    return static_cast<int>(std::ranges::count_if(Passengers(), [&](const Ref<Customer>& customer) {
+        // On the way, to a station or out, counts too: it is soon over.
+        const bool pending = customer->RequiresHero() || customer->IsAskingForStation() ||
+                             customer->GetCurrentStateType() == typeid(CustomerMoveToState);
+        return pending && !customer->Parameters().orderList.empty() &&
+               ProductRequest::ProductOf(customer->currentOrder().service) == product;
+    }));
+}
+
+/// A product that nobody asks for is thrown off the tray, by a tap on it, to make room for one that somebody
+/// does. Only while the heroine stands idle, since what she carries may be for the work she has in hand.
+void AddClearing(const Customer& waiting, float urgency, std::vector<Chore>& chores) {
+    if (Hero::Instance()->StateQueueCount() > 0) return;
+    for (const Ref<TrayItemUI>& item : FindObjectsOfType<TrayItemUI>()) {
+        const std::shared_ptr<InventorySlot>& slot = item->GetSlot();
+        if (!slot || !slot->IsFull() || slot->IsPromised() || !item->IsTappable()) continue;
+        if (OnTheTray(slot->product()) <= Wanted(slot->product())) continue;
+        const Target tappingIt = [item]() -> Points {
+            if (!item || !item->IsTappable()) return {};
+            return {Engine::ScreenCenter(*item->GetComponent<RectTransform>())};
+        };
+        // A golden passenger's hearts never drain: it would wait for good.
+        return chores.push_back({.taps = {tappingIt},
+                                 .urgency = urgency,
+                                 .forHeroine = false,
+                                 .mayWait = !waiting.mood->IsGolden(),
+                                 .throwsAway = true});
+    }
+}
+
 /// The station of someone who waits for a station and wants the one where this passenger stands, so that
 /// the two can swap. Two such passengers would otherwise wait for each other for good.
 Ref<Station> SwapFor(const Customer& customer) {
@@ -165,7 +203,8 @@ void AddServing(const Ref<Customer>& customer, std::vector<Chore>& chores) {
                 .mayWait = customer->mood->GetState() == CustomerMood::State::BeforeMoodDropping};
     if (const AssetPtr<Product> product = ProductRequest::ProductOf(order.service);
         product && OnTheTray(product) <= WillHandOver(product)) {
-        if (!Hero::Instance()->Tray().HasRoomFor(product)) return;
+        if (!Hero::Instance()->Tray().HasRoomFor(product))
+            return AddClearing(*customer, chore.urgency, chores);
         bool ready = false;
         chore.taps = TapsToGet(product, ready);
         if (chore.taps.empty()) return;
@@ -324,9 +363,10 @@ std::vector<Target> ToCook(const AssetPtr<Product>& product) {
 }  // namespace
 
 Target Tapping(Ref<GameButton> button) {
-    return [button]() -> Pointables {
-        if (!button || !button->pointable) return {};
-        return {button->pointable};
+    return [button]() -> Points {
+        Points points;
+        if (button) AddPointOf(button->pointable, points);
+        return points;
     };
 }
 

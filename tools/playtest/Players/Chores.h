@@ -3,7 +3,6 @@
 #include <functional>
 #include <vector>
 
-#include "Framework/PointerManager/Pointable.h"
 #include "Framework/Prelude.h"
 
 class GameButton;
@@ -11,9 +10,9 @@ class Product;
 
 namespace Playtest {
 
-/// What to tap for one step of a chore, found again just before the tap, since passengers move: the first
-/// that a tap can reach. None left means the chore is off.
-using Target = std::function<std::vector<Ref<Kvo::Pointable>>()>;
+/// What to tap for one step of a chore, found again just before the tap, since passengers move: the points of
+/// the screen where a tap reaches it, best first. None left means the chore is off.
+using Target = std::function<std::vector<Vector2>()>;
 
 /// A few taps that go together, such as a passenger and then the station to send it to.
 struct Chore {
@@ -21,7 +20,9 @@ struct Chore {
     float urgency = 0;       // the most urgent goes first
     bool forHeroine = true;  // it queues work for her, rather than moving a passenger
     bool handsOver = false;  // a service: the last tap is the station, the others put its product on the tray
-    bool mayWait = false;    // the hearts of whom it serves do not drain yet
+    bool mayWait = false;    // it may be put off: whom it serves keeps its hearts for now, or whom it makes
+                             // room for leaves in time
+    bool throwsAway = false;   // it empties a slot of the tray, to make room
     AssetPtr<Product> brings;  // what its taps put on the tray, if anything
 };
 

@@ -108,6 +108,9 @@ void ForTheObjective(std::vector<Chore>& chores) {
     if (Running<ComboServiceTracker>() ||
         (walk && walk->successCondition == DistanceTracker::ConditionType::DontMoveMore))
         ServeTwoInARow(chores);
+    // Nothing is thrown away but for one who would otherwise wait for good, and keep the level from ending.
+    if (Running<DestroyItemTracker>())
+        std::erase_if(chores, [](const Chore& chore) { return chore.throwsAway && chore.mayWait; });
     if (const auto* rule = Running<ItemsLimitTracker>()) KeepTheTrayLight(*rule, chores);
     if (const auto* rule = Running<DontTakeTheSameItemTracker>()) NeverTheSameTwice(*rule, chores);
     if (const auto* rule = Running<KeepStockedTracker>()) NeverTheLast(*rule, chores);

@@ -79,13 +79,9 @@ bool Waiter::DrawGestures() {
 }
 
 void Waiter::TapNext() {
-    bool tapped = false;
-    for (const Ref<Kvo::Pointable>& place : chore->taps[nextTap]()) {
-        if (place && hand.Tap(*place)) {
-            tapped = true;
-            break;
-        }
-    }
+    const std::vector<Vector2> points = chore->taps[nextTap]();
+    const bool tapped = !points.empty();
+    if (tapped) hand.Tap(points.front());
     gap = Frames(pace.leastGapMs, pace.mostGapMs);
     if (!tapped || ++nextTap == chore->taps.size()) chore.reset();
 }
