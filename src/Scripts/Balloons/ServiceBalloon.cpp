@@ -6,7 +6,7 @@
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Levels/LevelScheduler.h"
-#include "Scripts/ResultGame/MiniGame.h"
+#include "Scripts/MiniGames/Framework/MiniGame.h"
 #include "Scripts/Stations/Service.h"
 #include "Scripts/Stations/Station.h"
 

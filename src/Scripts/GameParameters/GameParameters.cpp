@@ -6,10 +6,10 @@
 
 #include "Framework/Localization/Localization.h"
 #include "Scripts/Characters/CharacterAssets.h"
+#include "Scripts/Gestures/BaseGesture.h"
 #include "Scripts/Luggage/Luggage.h"
 #include "Scripts/MiniGames/Framework/MiniGameTopBar_UI.h"
 #include "Scripts/Objectives/WorkGauge.h"
-#include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "Framework/Sound/Music.h"
 #include "Framework/Sound/SFX.h"
 #include "Scripts/Animations/TimedAnimation.h"
-#include "Scripts/ResultGame/SimpleGames/GestureType.h"
+#include "Scripts/Gestures/GestureType.h"
 
 class BaseGesture;
 class CharacterParameters;

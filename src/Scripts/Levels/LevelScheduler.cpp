@@ -14,7 +14,7 @@
 #include "Scripts/Levels/LevelsManifest.h"
 #include "Scripts/Levels/PauseManager.h"
 #include "Scripts/Levels/WaitForAllClientExited.h"
-#include "Scripts/ResultGame/MiniGame.h"
+#include "Scripts/MiniGames/Framework/MiniGame.h"
 #include "Scripts/WorldMap/WorldMap_UI.h"
 
 using Kvo::GameEventSystem;

@@ -6,7 +6,7 @@
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/Characters/Customer/CustomerConstraint.h"
 #include "Scripts/Luggage/MovingLuggage.h"
-#include "Scripts/ResultGame/MiniGame.h"
+#include "Scripts/MiniGames/Framework/MiniGame.h"
 
 ENGINE_REGISTER(Luggage);
 

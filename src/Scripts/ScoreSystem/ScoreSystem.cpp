@@ -6,8 +6,8 @@
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/MiniGames/Framework/MiniGame.h"
 #include "Scripts/Objectives/BaseObjective.h"
-#include "Scripts/ResultGame/MiniGame.h"
 
 using Kvo::CheatCategory;
 using Kvo::GameEventSystem;

@@ -5,8 +5,8 @@
 #include "Framework/Sound/SFX.h"
 #include "Scripts/Animations/TimedAnimation.h"
 #include "Scripts/Characters/Customer/CustomerConstraint.h"
-#include "Scripts/ResultGame/ResultGame.h"
 #include "Scripts/Stations/Product.h"
+#include "Scripts/Stations/ResultGame.h"
 
 class LevelBalancing;
 

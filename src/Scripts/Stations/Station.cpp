@@ -11,8 +11,8 @@
 #include "Scripts/Characters/Hero/HeroSimpleGameState.h"
 #include "Scripts/Characters/Hero/WorkState.h"
 #include "Scripts/GameParameters/GameParameters.h"
+#include "Scripts/Gestures/SimpleGame.h"
 #include "Scripts/Products/Inventory.h"
-#include "Scripts/ResultGame/SimpleGames/SimpleGame.h"
 #include "Scripts/Shop/ShopUpgrade.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "Engine/Interface/Canvas.h"
 #include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Levels/PauseManager.h"
+#include "Scripts/MiniGames/Framework/MiniGame.h"
 #include "Scripts/Objectives/WorkGauge.h"
-#include "Scripts/ResultGame/MiniGame.h"
 #include "Scripts/ScoreSystem/ScoreSystem.h"
 #include "Scripts/VFX/VFXUI.h"
 

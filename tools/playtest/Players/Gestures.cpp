@@ -5,8 +5,8 @@
 
 #include "Engine/Interface/ScreenSpace.h"
 #include "Engine/Scene/Search.h"
-#include "Scripts/ResultGame/SimpleGames/CircleGesture.h"
-#include "Scripts/ResultGame/SimpleGames/SwipeGesture.h"
+#include "Scripts/Gestures/CircleGesture.h"
+#include "Scripts/Gestures/SwipeGesture.h"
 
 namespace Playtest {
 namespace {

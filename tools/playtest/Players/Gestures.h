@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Hand.h"
-#include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
+#include "Scripts/Gestures/BaseGesture.h"
 
 namespace Playtest {
 

@@ -9,7 +9,7 @@
 #include "Framework/PointerManager/PointerManager.h"
 #include "Framework/PopupManager/PopupManager.h"
 #include "Framework/PopupManager/UI_Blocker.h"
-#include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
+#include "Scripts/Gestures/BaseGesture.h"
 
 namespace Playtest {
 using namespace Engine;

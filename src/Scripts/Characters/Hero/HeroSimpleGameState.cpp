@@ -1,7 +1,7 @@
 #include "Scripts/Characters/Hero/HeroSimpleGameState.h"
 
 #include "Framework/EventSystem/GameEventSystem.h"
-#include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
+#include "Scripts/Gestures/BaseGesture.h"
 
 using Kvo::GameEventSystem;
 

@@ -8,8 +8,8 @@
 #include "Engine/Interface/CanvasGroup.h"
 #include "Framework/Localization/TextKey.h"
 #include "Framework/PopupManager/PopupBaseWindow.h"
+#include "Scripts/MiniGames/Framework/MiniGame.h"
 #include "Scripts/MiniGames/Framework/MiniGamePreset.h"
-#include "Scripts/ResultGame/MiniGame.h"
 
 class Customer;
 class LevelBalancing;

@@ -2,7 +2,7 @@
 #include "Scripts/Characters/Customer/States/AskForStationState.h"
 #include "Scripts/Characters/Customer/States/CheckoutStates.h"
 #include "Scripts/Characters/Customer/States/ComingAndGoingStates.h"
-#include "Scripts/ResultGame/SimpleGames/SwipeGesture.h"
+#include "Scripts/Gestures/SwipeGesture.h"
 #include "Support/SmallFloorTest.h"
 
 namespace {

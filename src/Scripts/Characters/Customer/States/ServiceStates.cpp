@@ -4,8 +4,8 @@
 
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/Characters/Hero/Hero.h"
+#include "Scripts/MiniGames/Framework/MiniGame.h"
 #include "Scripts/Products/Inventory.h"
-#include "Scripts/ResultGame/MiniGame.h"
 
 using Kvo::GameEventSystem;
 using MoodSource = CustomerMood::MoodSource;

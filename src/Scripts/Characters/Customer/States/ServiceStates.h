@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "Scripts/Characters/Customer/States/CustomerState.h"
-#include "Scripts/ResultGame/ResultGame.h"
+#include "Scripts/Stations/ResultGame.h"
 
 /// Shows a service in a balloon and waits for the heroine to work at the station; then the customer does
 /// its own part of it.

@@ -5,10 +5,10 @@
 #include "Framework/PointerManager/PointerManager.h"
 #include "Framework/PopupManager/PopupManager.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/ResultGame/SimpleGames/CircleGesture.h"
-#include "Scripts/ResultGame/SimpleGames/ISimpleGameDataProvider.h"
-#include "Scripts/ResultGame/SimpleGames/SimpleGame.h"
-#include "Scripts/ResultGame/SimpleGames/SwipeGesture.h"
+#include "Scripts/Gestures/CircleGesture.h"
+#include "Scripts/Gestures/ISimpleGameDataProvider.h"
+#include "Scripts/Gestures/SimpleGame.h"
+#include "Scripts/Gestures/SwipeGesture.h"
 #include "Support/SmallFloorTest.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "Scripts/ResultGame/ResultGame.h"
-#include "Scripts/ResultGame/SimpleGames/GestureParameters.h"
+#include "Scripts/Gestures/GestureParameters.h"
+#include "Scripts/Stations/ResultGame.h"
 
 class ISimpleGameDataProvider;
 class SimpleGameRunner;

@@ -2,12 +2,12 @@
 #include "Engine/Rendering/Screen.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/GameParameters/GameParameters.h"
+#include "Scripts/Gestures/CircleGesture.h"
+#include "Scripts/Gestures/ISimpleGameDataProvider.h"
+#include "Scripts/Gestures/SimpleGame.h"
+#include "Scripts/Gestures/SimpleGameRunner.h"
+#include "Scripts/Gestures/SwipeGesture.h"
 #include "Scripts/Levels/LevelScheduler.h"
-#include "Scripts/ResultGame/SimpleGames/CircleGesture.h"
-#include "Scripts/ResultGame/SimpleGames/ISimpleGameDataProvider.h"
-#include "Scripts/ResultGame/SimpleGames/SimpleGame.h"
-#include "Scripts/ResultGame/SimpleGames/SimpleGameRunner.h"
-#include "Scripts/ResultGame/SimpleGames/SwipeGesture.h"
 #include "Support/SmallFloorTest.h"
 
 namespace {

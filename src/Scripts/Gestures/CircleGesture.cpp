@@ -1,4 +1,4 @@
-#include "Scripts/ResultGame/SimpleGames/CircleGesture.h"
+#include "Scripts/Gestures/CircleGesture.h"
 
 #include <cmath>
 #include <numbers>

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Scripts/ResultGame/SimpleGames/GestureType.h"
+#include "Scripts/Gestures/GestureType.h"
 
 class BaseGesture;
 

@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/AnimationCurve.h"
 #include "Scripts/Animations/TimedAnimation.h"
-#include "Scripts/ResultGame/SimpleGames/GestureType.h"
+#include "Scripts/Gestures/GestureType.h"
 
 /// How the heroine's clip follows a gesture: its whole progress, the current loop's, or time.
 enum class AnimationProgressType { Global, Local, Time };

@@ -10,7 +10,7 @@
 #include "Framework/Core/KvoMono.h"
 #include "Framework/Localization/TextKey.h"
 #include "Framework/PopupManager/PopupBaseWindow.h"
-#include "Scripts/ResultGame/SimpleGames/GestureParameters.h"
+#include "Scripts/Gestures/GestureParameters.h"
 
 class SimpleGameGauge;
 

@@ -1,4 +1,4 @@
-#include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
+#include "Scripts/Gestures/BaseGesture.h"
 
 #include <algorithm>
 #include <utility>
@@ -11,7 +11,7 @@
 #include "Framework/Localization/Localization.h"
 #include "Framework/PointerManager/PointerManager.h"
 #include "Framework/Sound/SFXSingletonPlayer.h"
-#include "Scripts/ResultGame/SimpleGames/SimpleGameGauge.h"
+#include "Scripts/Gestures/SimpleGameGauge.h"
 
 using Kvo::GameEventSystem;
 using Kvo::PointerManager;

@@ -1,10 +1,10 @@
-#include "Scripts/ResultGame/SimpleGames/SimpleGameGauge.h"
+#include "Scripts/Gestures/SimpleGameGauge.h"
 
 #include <algorithm>
 
 #include "Engine/Animation/Tween.h"
 #include "Framework/EventSystem/GameEventSystem.h"
-#include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
+#include "Scripts/Gestures/BaseGesture.h"
 
 using Kvo::GameEventSystem;
 

@@ -1,8 +1,8 @@
-#include "Scripts/ResultGame/ResultGame.h"
+#include "Scripts/Stations/ResultGame.h"
 
-#include "Scripts/ResultGame/MiniGame.h"
-#include "Scripts/ResultGame/SimpleGames/CustomerSimpleGameDataProvider.h"
-#include "Scripts/ResultGame/SimpleGames/SimpleGame.h"
+#include "Scripts/Gestures/CustomerSimpleGameDataProvider.h"
+#include "Scripts/Gestures/SimpleGame.h"
+#include "Scripts/MiniGames/Framework/MiniGame.h"
 
 ENGINE_REGISTER(StartGame);
 

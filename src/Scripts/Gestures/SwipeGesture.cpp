@@ -1,4 +1,4 @@
-#include "Scripts/ResultGame/SimpleGames/SwipeGesture.h"
+#include "Scripts/Gestures/SwipeGesture.h"
 
 #include <algorithm>
 #include <cmath>

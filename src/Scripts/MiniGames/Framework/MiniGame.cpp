@@ -1,4 +1,4 @@
-#include "Scripts/ResultGame/MiniGame.h"
+#include "Scripts/MiniGames/Framework/MiniGame.h"
 
 #include "Framework/Cheats/CheatFunction.h"
 #include "Framework/Cheats/CheatMessages.h"

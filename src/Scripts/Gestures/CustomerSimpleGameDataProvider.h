@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/ResultGame/SimpleGames/ISimpleGameDataProvider.h"
+#include "Scripts/Gestures/ISimpleGameDataProvider.h"
 
 class Customer;
 

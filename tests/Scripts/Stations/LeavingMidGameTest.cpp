@@ -7,12 +7,12 @@
 #include "Scripts/GUI/PauseMenu.h"
 #include "Scripts/GameBar/GameBarUI.h"
 #include "Scripts/GameParameters/GameParameters.h"
+#include "Scripts/Gestures/BaseGesture.h"
 #include "Scripts/Levels/GameStart.h"
 #include "Scripts/Levels/LevelsManifest.h"
 #include "Scripts/Levels/PauseManager.h"
 #include "Scripts/MiniGames/Framework/BaseMinigameState.h"
 #include "Scripts/MiniGames/Framework/MiniGameWindow.h"
-#include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
 #include "Support/SmallFloorTest.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "Scripts/ResultGame/SimpleGames/SimpleGameRunner.h"
+#include "Scripts/Gestures/SimpleGameRunner.h"
 
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/PopupManager/PopupManager.h"
 #include "Framework/Sound/SFXSingletonPlayer.h"
 #include "Scripts/GameParameters/GameParameters.h"
+#include "Scripts/Gestures/BaseGesture.h"
+#include "Scripts/Gestures/ISimpleGameDataProvider.h"
+#include "Scripts/Gestures/SimpleGame.h"
 #include "Scripts/Levels/LevelScheduler.h"
-#include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
-#include "Scripts/ResultGame/SimpleGames/ISimpleGameDataProvider.h"
-#include "Scripts/ResultGame/SimpleGames/SimpleGame.h"
 
 using Kvo::GameEventSystem;
 

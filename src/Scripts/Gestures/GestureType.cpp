@@ -1,4 +1,4 @@
-#include "Scripts/ResultGame/SimpleGames/GestureType.h"
+#include "Scripts/Gestures/GestureType.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
+#include "Scripts/Gestures/BaseGesture.h"
 
 /// Circles, once or several times, or round and round to fill a gauge. The circle is centred on the popup
 /// and passes through the cursor as it is drawn; the finger must stay on a ring about it.

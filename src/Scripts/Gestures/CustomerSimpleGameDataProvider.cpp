@@ -1,12 +1,12 @@
-#include "Scripts/ResultGame/SimpleGames/CustomerSimpleGameDataProvider.h"
+#include "Scripts/Gestures/CustomerSimpleGameDataProvider.h"
 
 #include "Engine/Interface/ScreenSpace.h"
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Geometry/PlaneProj.h"
+#include "Scripts/Gestures/BaseGesture.h"
 #include "Scripts/Levels/LevelScheduler.h"
-#include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
 #include "Scripts/Stations/Service.h"
 #include "Scripts/Stations/Station.h"
 

@@ -1,4 +1,4 @@
-#include "Scripts/ResultGame/SimpleGames/GestureParameters.h"
+#include "Scripts/Gestures/GestureParameters.h"
 
 void GestureParameters::Describe(Schema<GestureParameters>& schema) {
     schema.Field("gestureType", &GestureParameters::gestureType)

@@ -1,13 +1,13 @@
-#include "Scripts/ResultGame/SimpleGames/SimpleGame.h"
+#include "Scripts/Gestures/SimpleGame.h"
 
 #include <algorithm>
 
 #include "Engine/Scene/Search.h"
 #include "Framework/Cheats/CheatFunction.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
-#include "Scripts/ResultGame/SimpleGames/ISimpleGameDataProvider.h"
-#include "Scripts/ResultGame/SimpleGames/SimpleGameRunner.h"
+#include "Scripts/Gestures/BaseGesture.h"
+#include "Scripts/Gestures/ISimpleGameDataProvider.h"
+#include "Scripts/Gestures/SimpleGameRunner.h"
 
 ENGINE_REGISTER(SimpleGame);
 

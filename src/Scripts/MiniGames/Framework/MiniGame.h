@@ -7,7 +7,7 @@
 
 #include "Framework/Core/AssetSingleton.h"
 #include "Framework/Saves/ProfileVariable.h"
-#include "Scripts/ResultGame/ResultGame.h"
+#include "Scripts/Stations/ResultGame.h"
 
 class Luggage;
 class MiniGameWindow;

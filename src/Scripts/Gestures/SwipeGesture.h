@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/ResultGame/SimpleGames/BaseGesture.h"
+#include "Scripts/Gestures/BaseGesture.h"
 
 /// Swipes along an arrow from `start` to `end`: once, back and forth, rubbing to fill a gauge, or tapping
 /// to fill one. Each kind is an action of its own on the cursor.
