@@ -9,11 +9,11 @@
 #include "Scripts/Characters/Customer/CustomerParameters.h"
 #include "Scripts/Characters/Customer/CustomerSpawner.h"
 #include "Scripts/Characters/Hero/Hero.h"
-#include "Scripts/Geometry/PlaneProj.h"
 #include "Scripts/Levels/LevelBalancing.h"
 #include "Scripts/Luggage/ConveyorEntry.h"
 #include "Scripts/Luggage/LuggageConveyor.h"
 #include "Scripts/Objectives/BaseObjective.h"
+#include "Scripts/Projection/PlaneProj.h"
 #include "Scripts/Stations/Service.h"
 #include "Scripts/Stations/WaitingRoom.h"
 

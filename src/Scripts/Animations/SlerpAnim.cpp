@@ -4,7 +4,7 @@
 
 #include "Framework/Extensions/TransformExtensions.h"
 #include "Scripts/Characters/Character.h"
-#include "Scripts/Geometry/Nearness.h"
+#include "Scripts/Projection/Nearness.h"
 
 TimedAnimation::SlerpAnim::SlerpAnim(Character& person) {
     character = person;

@@ -9,11 +9,11 @@
 #include "Scripts/Balloons/ServiceBalloon.h"
 #include "Scripts/Balloons/StationBalloon.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Geometry/PlaneProj.h"
-#include "Scripts/Geometry/PlaneProjHelper.h"
 #include "Scripts/Products/CompoundRecipe.h"
 #include "Scripts/Products/IngredientButton.h"
 #include "Scripts/Products/ProductButton.h"
+#include "Scripts/Projection/PlaneProj.h"
+#include "Scripts/Projection/PlaneProjHelper.h"
 
 using Kvo::GameEventSystem;
 

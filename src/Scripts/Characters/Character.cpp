@@ -9,8 +9,8 @@
 #include "Framework/Sound/SFXSingletonPlayer.h"
 #include "Scripts/Balloons/Balloon.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Geometry/Nearness.h"
 #include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Projection/Nearness.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "Framework/Core/KvoMono.h"
 #include "Scripts/Characters/StateMachine/FsmStateMachine.h"
-#include "Scripts/Geometry/CharacterDestination.h"
+#include "Scripts/Projection/CharacterDestination.h"
 
 class Character;
 class CharacterState;

@@ -4,9 +4,9 @@
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Geometry/PlaneProj.h"
 #include "Scripts/Gestures/BaseGesture.h"
 #include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Projection/PlaneProj.h"
 #include "Scripts/Stations/Service.h"
 #include "Scripts/Stations/Station.h"
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Geometry/PlaneProjHelper.h"
+#include "Scripts/Projection/PlaneProjHelper.h"
 
 ENGINE_REGISTER(WorkGauge);
 

@@ -8,7 +8,7 @@
 #include "Framework/Extensions/TransformExtensions.h"
 #include "Framework/Sound/SFXSingletonPlayer.h"
 #include "Scripts/Characters/CharacterBehaviour.h"
-#include "Scripts/Geometry/PlaneProj.h"
+#include "Scripts/Projection/PlaneProj.h"
 #include "Scripts/Shop/ShopUpgrade.h"
 #include "Scripts/VFX/SimpleInstancedMaterialControl.h"
 

@@ -10,8 +10,8 @@
 #include "Framework/Saves/ProfileVariable.h"
 #include "Framework/Sound/SFX.h"
 #include "Scripts/Characters/StateMachine/BaseParam.h"
-#include "Scripts/Geometry/AnchorReference.h"
-#include "Scripts/Geometry/CharacterDestination.h"
+#include "Scripts/Projection/AnchorReference.h"
+#include "Scripts/Projection/CharacterDestination.h"
 #include "Scripts/Shop/Upgradable.h"
 
 class Hero;

@@ -2,7 +2,7 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Scripts/Characters/Customer/Customer.h"
-#include "Scripts/Geometry/PlaneProj.h"
+#include "Scripts/Projection/PlaneProj.h"
 
 ENGINE_REGISTER(ParticleVFX);
 ENGINE_REGISTER(InWorldHeartVFX);

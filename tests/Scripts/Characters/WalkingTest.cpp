@@ -4,7 +4,7 @@
 #include "Scripts/Characters/CinematicCharacter.h"
 #include "Scripts/Characters/Customer/States/AskForStationState.h"
 #include "Scripts/Characters/HallTest.h"
-#include "Scripts/Geometry/ProjectedNavmesh.h"
+#include "Scripts/Projection/ProjectedNavmesh.h"
 #include "Scripts/Stations/WaitingRoom.h"
 #include "Support/SmallFloorTest.h"
 

@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Random.h"
 #include "Engine/Rendering/Material.h"
-#include "Scripts/Geometry/AnchorPoint.h"
+#include "Scripts/Projection/AnchorPoint.h"
 
 class Customer;
 struct CustomerParameters;

@@ -6,7 +6,7 @@
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Geometry/PlaneProjHelper.h"
+#include "Scripts/Projection/PlaneProjHelper.h"
 
 using Kvo::GameEventSystem;
 

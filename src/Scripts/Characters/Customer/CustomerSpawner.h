@@ -6,7 +6,7 @@
 #include "Framework/Core/Singleton.h"
 #include "Scripts/Characters/Customer/CustomerConstraint.h"
 #include "Scripts/Characters/Customer/CustomerData.h"
-#include "Scripts/Geometry/AnchorReference.h"
+#include "Scripts/Projection/AnchorReference.h"
 
 /// Brings the timetable's passengers onto the floor, and knows the ways out. Kinds are drawn from a bag, so
 /// that no two in a row are alike.

@@ -5,8 +5,8 @@
 #include "Engine/Navigation/NavMesh.h"
 #include "Framework/Cheats/CheatFunction.h"
 #include "Framework/Cheats/CheatMessages.h"
-#include "Scripts/Geometry/Nearness.h"
-#include "Scripts/Geometry/PlaneProj.h"
+#include "Scripts/Projection/Nearness.h"
+#include "Scripts/Projection/PlaneProj.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Scripts/Characters/StateMachine/CharacterState.h"
-#include "Scripts/Geometry/NavmeshPoint.h"
+#include "Scripts/Projection/NavmeshPoint.h"
 
 struct MoveToParam;
 

@@ -1,5 +1,5 @@
 #include "Scripts/Characters/Customer/CustomerMoodUI.h"
-#include "Scripts/Geometry/PlaneProjHelper.h"
+#include "Scripts/Projection/PlaneProjHelper.h"
 #include "Support/SmallFloorTest.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include "Engine/Interface/GraphicRaycaster.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Rendering/Mesh.h"
-#include "Scripts/Geometry/NavmeshPoint.h"
-#include "Scripts/Geometry/PlaneAnchor.h"
-#include "Scripts/Geometry/PlaneProj.h"
-#include "Scripts/Geometry/PlaneProjHelper.h"
-#include "Scripts/Geometry/ProjectedNavmesh.h"
+#include "Scripts/Projection/NavmeshPoint.h"
+#include "Scripts/Projection/PlaneAnchor.h"
+#include "Scripts/Projection/PlaneProj.h"
+#include "Scripts/Projection/PlaneProjHelper.h"
+#include "Scripts/Projection/ProjectedNavmesh.h"
 #include "Support/FloorTest.h"
 
 namespace {

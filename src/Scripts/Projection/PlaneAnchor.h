@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Rendering/SpriteRenderer.h"
-#include "Scripts/Geometry/AnchorReference.h"
+#include "Scripts/Projection/AnchorReference.h"
 
 /// Gives a sprite the depth and the sorting order of a point other than its own position: a screen on a
 /// desk takes those of the desk's foot.

@@ -1,6 +1,6 @@
-#include "Scripts/Geometry/AnchorPoint.h"
+#include "Scripts/Projection/AnchorPoint.h"
 
-#include "Scripts/Geometry/PlaneProj.h"
+#include "Scripts/Projection/PlaneProj.h"
 
 void AnchorPoint::Describe(Schema<AnchorPoint>& schema) {
     schema.Field("screenOffset", &AnchorPoint::screenOffset).Field("forward", &AnchorPoint::forward);

@@ -1,6 +1,6 @@
-#include "Scripts/Geometry/NavmeshPoint.h"
+#include "Scripts/Projection/NavmeshPoint.h"
 
-#include "Scripts/Geometry/PlaneProj.h"
+#include "Scripts/Projection/PlaneProj.h"
 
 void NavmeshPoint::SetPosition(Vector3 position, SpaceParam fromSpace) {
     const PlaneProj& projection = *PlaneProj::Instance();

@@ -3,7 +3,7 @@
 #include <limits>
 #include <vector>
 
-#include "Scripts/Geometry/AnchorPoint.h"
+#include "Scripts/Projection/AnchorPoint.h"
 
 /// Holds the points of one AnchorReference, beside the component that has that field, and projects them
 /// again whenever the projection may have changed. A search that finds nothing gives none.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Scripts/Geometry/Anchor.h"
+#include "Scripts/Projection/Anchor.h"
 
 /// A component's field for places around its object: where people stand, where a balloon pops up. Data
 /// writes one point or a list of them in place, and they get an Anchor that wakes after the field's owner.

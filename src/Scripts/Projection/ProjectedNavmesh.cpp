@@ -1,4 +1,4 @@
-#include "Scripts/Geometry/ProjectedNavmesh.h"
+#include "Scripts/Projection/ProjectedNavmesh.h"
 
 #include <stdexcept>
 
@@ -7,7 +7,7 @@
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/Extensions/SceneObjectExtensions.h"
 #include "Framework/Maths/Polygon.h"
-#include "Scripts/Geometry/PlaneProj.h"
+#include "Scripts/Projection/PlaneProj.h"
 
 namespace {
 

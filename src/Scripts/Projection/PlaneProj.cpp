@@ -1,11 +1,11 @@
-#include "Scripts/Geometry/PlaneProj.h"
+#include "Scripts/Projection/PlaneProj.h"
 
 #include <algorithm>
 #include <ranges>
 
 #include "Engine/Interface/Canvas.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Geometry/PlaneAnchor.h"
+#include "Scripts/Projection/PlaneAnchor.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scripts/Geometry/CharacterDestination.h"
+#include "Scripts/Projection/CharacterDestination.h"
 
 /// A bare position as a destination, facing down the screen. Like any anchor point that is given no offset,
 /// it lies 0.25 lower in the picture than the position that it is made from.

@@ -1,4 +1,4 @@
-#include "Scripts/Geometry/Anchor.h"
+#include "Scripts/Projection/Anchor.h"
 
 #include <algorithm>
 #include <ranges>
@@ -7,7 +7,7 @@
 #include "Engine/Navigation/NavMesh.h"
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/Extensions/NavigationExtensions.h"
-#include "Scripts/Geometry/PlaneProj.h"
+#include "Scripts/Projection/PlaneProj.h"
 
 ENGINE_REGISTER(Anchor);
 

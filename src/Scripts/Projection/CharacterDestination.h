@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "Scripts/Geometry/AnchorPoint.h"
+#include "Scripts/Projection/AnchorPoint.h"
 
 class CharacterBehaviour;
 

@@ -1,6 +1,6 @@
-#include "Scripts/Geometry/PlaneAnchor.h"
+#include "Scripts/Projection/PlaneAnchor.h"
 
-#include "Scripts/Geometry/PlaneProj.h"
+#include "Scripts/Projection/PlaneProj.h"
 
 ENGINE_REGISTER(PlaneAnchor);
 

@@ -1,9 +1,9 @@
-#include "Scripts/Geometry/PlaneProjHelper.h"
+#include "Scripts/Projection/PlaneProjHelper.h"
 
 #include "Engine/Interface/CanvasGroup.h"
 #include "Engine/Interface/GraphicRaycaster.h"
 #include "Scripts/Balloons/BalloonManager.h"
-#include "Scripts/Geometry/PlaneProj.h"
+#include "Scripts/Projection/PlaneProj.h"
 
 namespace PlaneProjHelper {
 namespace {

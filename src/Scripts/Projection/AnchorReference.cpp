@@ -1,4 +1,4 @@
-#include "Scripts/Geometry/AnchorReference.h"
+#include "Scripts/Projection/AnchorReference.h"
 
 void AnchorReference::Add(const Component& owner, AnchorPointPtr point) {
     if (!anchor) CreateAnchor(owner.GetGameObject());
