@@ -4,7 +4,7 @@
 #include "Framework/EventSystem/EventHolderHelper.h"
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/Levels/GameStart.h"
-#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 using Kvo::GameEventSystem;
 

@@ -5,7 +5,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Scripts/Characters/Customer/CustomerSpawner.h"
 #include "Scripts/Characters/Customer/PersistentCustomer.h"
-#include "Scripts/Levels/SmallGameTest.h"
+#include "Support/SmallGameTest.h"
 
 /// An endless shift on a bare floor, whose stations are named after their kinds: Desk, Scale, the
 /// self-service Kiosk, Seat1 and Seat2, and a Checkout of two spots unless a test asks for more. Everywhere

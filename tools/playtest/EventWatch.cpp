@@ -5,7 +5,7 @@
 #include "Framework/EventSystem/EventHolderHelper.h"
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/Characters/Customer/CustomerParameters.h"
-#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 namespace Playtest {
 namespace {

@@ -13,10 +13,10 @@
 #include "ProductCheck.h"
 #include "Scripts/Characters/Customer/CustomerParameters.h"
 #include "Scripts/Levels/GameStart.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Levels/LevelsManifest.h"
 #include "Scripts/Objectives/BaseObjective.h"
 #include "Scripts/ScoreSystem/ScoreSystem.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 namespace Playtest {
 namespace {

@@ -6,7 +6,7 @@
 #include "Scripts/Animations/SlerpAnim.h"
 #include "Scripts/Characters/Character.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Levels/WaitForLevelTime.h"
+#include "Scripts/Shift/WaitForLevelTime.h"
 
 namespace {
 

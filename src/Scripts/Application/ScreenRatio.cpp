@@ -6,8 +6,8 @@
 #include "Framework/Extensions/SceneObjectExtensions.h"
 #include "Framework/PopupManager/PopupManager.h"
 #include "Scripts/Application/CameraGroup.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Projection/PlaneProj.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 ENGINE_REGISTER(ScreenRatio);
 ENGINE_REGISTER(ScreenMaxRatio);

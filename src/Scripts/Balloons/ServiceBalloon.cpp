@@ -5,8 +5,8 @@
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/MiniGames/Framework/MiniGame.h"
+#include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/Stations/Service.h"
 #include "Scripts/Stations/Station.h"
 

@@ -9,8 +9,8 @@
 #include "Framework/Sound/SFXSingletonPlayer.h"
 #include "Scripts/Balloons/Balloon.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Projection/Nearness.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 namespace {
 

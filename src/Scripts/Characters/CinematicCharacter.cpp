@@ -3,7 +3,7 @@
 #include <ranges>
 
 #include "Scripts/Characters/StateMachine/WalkingStates.h"
-#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 ENGINE_REGISTER(CinematicCharacter);
 

@@ -4,7 +4,7 @@
 
 #include "Framework/Core/KvoMono.h"
 #include "Framework/Localization/TextKey.h"
-#include "Scripts/Levels/MultipleAppearanceParameters.h"
+#include "Scripts/Shift/MultipleAppearanceParameters.h"
 
 struct LevelComposition;
 namespace Engine {

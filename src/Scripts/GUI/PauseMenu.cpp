@@ -13,9 +13,9 @@
 #include "Framework/Sound/SFXSingletonPlayer.h"
 #include "Scripts/Application/ApplicationParameters.h"
 #include "Scripts/Hints/HintManager.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Levels/LevelsManifest.h"
-#include "Scripts/Levels/PauseManager.h"
+#include "Scripts/Shift/LevelScheduler.h"
+#include "Scripts/Shift/PauseManager.h"
 
 using Kvo::AudioManager;
 using Kvo::GameEventSystem;

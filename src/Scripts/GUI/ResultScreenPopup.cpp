@@ -11,8 +11,8 @@
 #include "Scripts/GUI/EndOfShiftCamera.h"
 #include "Scripts/GameBar/ScoreBar_UI.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/ScoreSystem/VorloPlayerData.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 using Kvo::GameEventSystem;
 using Kvo::PlayerData;

@@ -7,7 +7,7 @@
 #include "Scripts/GameBar/ScoreBar_UI.h"
 #include "Scripts/Levels/LevelBalancing.h"
 #include "Scripts/Levels/LevelComposition.h"
-#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 using Kvo::GameEventSystem;
 

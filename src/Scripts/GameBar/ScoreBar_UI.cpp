@@ -8,9 +8,9 @@
 #include "Scripts/GUI/EndOfShiftCamera.h"
 #include "Scripts/GameBar/ScoreBarStar.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/ScoreSystem/ScoreSystem.h"
 #include "Scripts/ScoreSystem/VorloPlayerData.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 using Kvo::PlayerData;
 

@@ -5,8 +5,8 @@
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Gestures/BaseGesture.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Projection/PlaneProj.h"
+#include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/Stations/Service.h"
 #include "Scripts/Stations/Station.h"
 

@@ -7,7 +7,7 @@
 #include "Scripts/Gestures/BaseGesture.h"
 #include "Scripts/Gestures/ISimpleGameDataProvider.h"
 #include "Scripts/Gestures/SimpleGame.h"
-#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 using Kvo::GameEventSystem;
 

@@ -1,8 +1,8 @@
 #include "Scripts/Levels/LevelBalancing.h"
 
 #include "Engine/Scene/Search.h"
-#include "Scripts/Levels/LevelCustomerList.h"
 #include "Scripts/Levels/LevelsManifest.h"
+#include "Scripts/Shift/LevelCustomerList.h"
 
 ENGINE_REGISTER(LevelBalancing);
 

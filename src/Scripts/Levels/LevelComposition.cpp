@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 void LevelComposition::Describe(Schema<LevelComposition>& schema) {
     schema.Field("balancing", &LevelComposition::balancing)

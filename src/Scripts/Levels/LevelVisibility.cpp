@@ -5,8 +5,8 @@
 #include "Framework/Extensions/SceneObjectExtensions.h"
 #include "Framework/Extensions/StringExtensions.h"
 #include "Framework/PopupManager/BasePopupDialog.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Levels/LevelsManifest.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 namespace {
 

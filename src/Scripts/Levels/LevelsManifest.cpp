@@ -6,7 +6,7 @@
 #include "Framework/Cheats/CheatFunction.h"
 #include "Framework/Extensions/CollectionsExtensions.h"
 #include "Scripts/Levels/GameStart.h"
-#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 namespace {
 

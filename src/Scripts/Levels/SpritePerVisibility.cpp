@@ -2,7 +2,7 @@
 
 #include "Engine/Rendering/SpriteRenderer.h"
 #include "Framework/EventSystem/GameEventSystem.h"
-#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 using Kvo::GameEventSystem;
 

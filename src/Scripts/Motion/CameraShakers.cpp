@@ -1,6 +1,6 @@
 #include "Scripts/Motion/CameraShakers.h"
 
-#include "Scripts/Levels/WaitForLevelTime.h"
+#include "Scripts/Shift/WaitForLevelTime.h"
 
 ENGINE_REGISTER(VorloCameraShaker);
 ENGINE_REGISTER(VorloCineCameraShaker);

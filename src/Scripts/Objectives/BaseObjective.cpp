@@ -7,8 +7,8 @@
 #include "Framework/PopupManager/PopupManager.h"
 #include "Framework/Sound/SFXSingletonPlayer.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Objectives/ObjectiveGauge.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 using Kvo::GameEventSystem;
 using Kvo::SFXSingletonPlayer;

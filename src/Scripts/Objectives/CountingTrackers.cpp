@@ -2,9 +2,9 @@
 
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/Levels/LevelBalancing.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Products/InventorySlot.h"
 #include "Scripts/Products/ItemButton.h"
+#include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/Stations/Service.h"
 #include "Scripts/Stations/ServiceResult.h"
 #include "Scripts/Stations/Station.h"

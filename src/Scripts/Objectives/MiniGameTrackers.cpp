@@ -1,8 +1,8 @@
 #include "Scripts/Objectives/MiniGameTrackers.h"
 
-#include "Scripts/Levels/WaitForLevelTime.h"
 #include "Scripts/MiniGames/Framework/MiniGame.h"
 #include "Scripts/Objectives/DataObjective.h"
+#include "Scripts/Shift/WaitForLevelTime.h"
 
 ENGINE_REGISTER(MinigameHeartsTracker);
 ENGINE_REGISTER(MiniGameDelayTracker);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Scripts/Characters/Hero/Hero.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Objectives/DataObjective.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 ENGINE_REGISTER(DistanceTracker);
 ENGINE_REGISTER(DontMoveTracker);

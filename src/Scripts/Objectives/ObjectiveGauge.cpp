@@ -6,9 +6,9 @@
 #include "Framework/Localization/Localization.h"
 #include "Scripts/Levels/LevelBalancing.h"
 #include "Scripts/Levels/LevelComposition.h"
-#include "Scripts/Levels/LevelScheduler.h"
-#include "Scripts/Levels/PauseManager.h"
 #include "Scripts/Objectives/BaseObjective.h"
+#include "Scripts/Shift/LevelScheduler.h"
+#include "Scripts/Shift/PauseManager.h"
 
 using Kvo::GameEventSystem;
 

@@ -1,9 +1,9 @@
 #include "Scripts/Objectives/TimedCountingTrackers.h"
 
 #include "Scripts/Characters/Customer/Customer.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Objectives/DataObjective.h"
 #include "Scripts/Products/InventorySlot.h"
+#include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/Stations/Service.h"
 
 ENGINE_REGISTER(LotOfServices);

@@ -7,9 +7,9 @@
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/Sound/SFXSingletonPlayer.h"
 #include "Scripts/Characters/Hero/Hero.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Products/CookerButton.h"
 #include "Scripts/Products/Inventory.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 using Kvo::GameEventSystem;
 using Kvo::SFXSingletonPlayer;

@@ -5,9 +5,9 @@
 #include "Framework/Cheats/CheatFunction.h"
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/MiniGames/Framework/MiniGame.h"
 #include "Scripts/Objectives/BaseObjective.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 using Kvo::CheatCategory;
 using Kvo::GameEventSystem;

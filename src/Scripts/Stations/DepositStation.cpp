@@ -4,7 +4,7 @@
 
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/Characters/Customer/Customer.h"
-#include "Scripts/Levels/WaitForLevelTime.h"
+#include "Scripts/Shift/WaitForLevelTime.h"
 
 using Kvo::GameEventSystem;
 

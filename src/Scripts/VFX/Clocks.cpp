@@ -3,8 +3,8 @@
 #include "Engine/Animation/Tween.h"
 #include "Framework/Core/WaitForMilliseconds.h"
 #include "Framework/EventSystem/GameEventSystem.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Products/SelfCookingItemButton.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 using Kvo::GameEventSystem;
 

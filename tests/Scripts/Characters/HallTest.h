@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Scripts/Characters/StateMachine/WalkingStates.h"
-#include "Scripts/Levels/SmallGameTest.h"
 #include "Scripts/Projection/PlaneProj.h"
+#include "Support/SmallGameTest.h"
 
 /// An actor on the level clock, with whichever states a test gives it.
 class Walker : public CharacterBehaviour {

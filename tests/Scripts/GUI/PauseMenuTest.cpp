@@ -5,8 +5,8 @@
 #include "Framework/Sound/AudioManager.h"
 #include "Scripts/GUI/PauseMenu.h"
 #include "Scripts/Hints/HintManager.h"
-#include "Scripts/Levels/PauseManager.h"
-#include "Scripts/Levels/SmallGameTest.h"
+#include "Scripts/Shift/PauseManager.h"
+#include "Support/SmallGameTest.h"
 
 namespace {
 

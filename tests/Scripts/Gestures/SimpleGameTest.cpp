@@ -7,7 +7,7 @@
 #include "Scripts/Gestures/SimpleGame.h"
 #include "Scripts/Gestures/SimpleGameRunner.h"
 #include "Scripts/Gestures/SwipeGesture.h"
-#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Shift/LevelScheduler.h"
 #include "Support/SmallFloorTest.h"
 
 namespace {

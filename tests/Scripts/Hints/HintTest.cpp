@@ -2,9 +2,9 @@
 #include "Scripts/Characters/Customer/States/ServiceStates.h"
 #include "Scripts/Hints/GameHints.h"
 #include "Scripts/Hints/HintManager.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Products/Inventory.h"
 #include "Scripts/Products/InventorySlot.h"
+#include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/Stations/GameButton.h"
 #include "Support/SmallFloorTest.h"
 

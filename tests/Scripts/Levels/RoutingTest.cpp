@@ -2,7 +2,7 @@
 #include "Framework/Saves/PlayerData.h"
 #include "Scripts/Levels/GameStart.h"
 #include "Scripts/Levels/LevelVisibility.h"
-#include "SmallGameTest.h"
+#include "Support/SmallGameTest.h"
 
 namespace {
 

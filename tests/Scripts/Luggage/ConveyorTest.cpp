@@ -1,10 +1,10 @@
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/Levels/LevelComposition.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Luggage/ConveyorEntry.h"
 #include "Scripts/Luggage/Luggage.h"
 #include "Scripts/Luggage/LuggageConveyor.h"
 #include "Scripts/Luggage/MovingLuggage.h"
+#include "Scripts/Shift/LevelScheduler.h"
 #include "Support/EngineTest.h"
 #include "Support/IsAt.h"
 

@@ -9,11 +9,11 @@
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/GUI/VorloPointerManager.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Levels/LevelScheduler.h"
-#include "Scripts/Levels/PauseManager.h"
 #include "Scripts/Luggage/Luggage.h"
 #include "Scripts/MiniGames/LuggageSize/LuggageSizeMiniGameWindow.h"
 #include "Scripts/MiniGames/LuggageSize/ObjectToTap.h"
+#include "Scripts/Shift/LevelScheduler.h"
+#include "Scripts/Shift/PauseManager.h"
 #include "Support/SmallFloorTest.h"
 
 namespace {

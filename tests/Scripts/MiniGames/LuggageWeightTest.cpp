@@ -3,7 +3,6 @@
 #include "Framework/PointerManager/PointerManager.h"
 #include "Framework/PopupManager/BasePopupDialog.h"
 #include "Scripts/Characters/Customer/Customer.h"
-#include "Scripts/Levels/PauseManager.h"
 #include "Scripts/Luggage/ConveyorEntry.h"
 #include "Scripts/Luggage/Luggage.h"
 #include "Scripts/MiniGames/LuggageWeight/AnimatedWeightLuggage.h"
@@ -11,6 +10,7 @@
 #include "Scripts/MiniGames/LuggageWeight/WeightGauge.h"
 #include "Scripts/MiniGames/LuggageWeight/WeightTicket.h"
 #include "Scripts/MiniGames/LuggageWeight/WeightTicketDragNDrop.h"
+#include "Scripts/Shift/PauseManager.h"
 #include "Support/SmallFloorTest.h"
 
 namespace {

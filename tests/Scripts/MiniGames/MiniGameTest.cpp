@@ -1,11 +1,11 @@
 #include "Framework/Cheats/CheatMessages.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Luggage/Luggage.h"
 #include "Scripts/MiniGames/Framework/BaseMinigameState.h"
 #include "Scripts/MiniGames/Framework/MiniGameWindow.h"
 #include "Scripts/ScoreSystem/ScoreSystem.h"
+#include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/Stations/Service.h"
 #include "Support/SmallFloorTest.h"
 

@@ -1,6 +1,6 @@
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Motion/CameraShakers.h"
 #include "Scripts/Motion/MoveTransformWithCMR.h"
+#include "Scripts/Shift/LevelScheduler.h"
 #include "Support/FloorTest.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "Scripts/Objectives/ObjectiveTest.h"
 
 #include "Engine/Interface/Canvas.h"
-#include "Scripts/Levels/LevelScheduler.h"
-#include "Scripts/Levels/PauseManager.h"
 #include "Scripts/MiniGames/Framework/MiniGame.h"
 #include "Scripts/Objectives/WorkGauge.h"
 #include "Scripts/ScoreSystem/ScoreSystem.h"
+#include "Scripts/Shift/LevelScheduler.h"
+#include "Scripts/Shift/PauseManager.h"
 #include "Scripts/VFX/VFXUI.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "Scripts/Characters/Hero/Hero.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/MiniGames/Framework/MiniGame.h"
 #include "Scripts/Objectives/ObjectiveTest.h"
 #include "Scripts/Products/Inventory.h"
 #include "Scripts/Products/ItemButton.h"
+#include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/Stations/ServiceResult.h"
 
 namespace {

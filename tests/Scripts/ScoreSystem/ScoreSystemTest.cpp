@@ -1,6 +1,6 @@
 #include "Framework/Saves/PlayerData.h"
-#include "Scripts/Levels/SmallGameTest.h"
 #include "Scripts/ScoreSystem/ScoreSystem.h"
+#include "Support/SmallGameTest.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "Scripts/Gestures/BaseGesture.h"
 #include "Scripts/Levels/GameStart.h"
 #include "Scripts/Levels/LevelsManifest.h"
-#include "Scripts/Levels/PauseManager.h"
 #include "Scripts/MiniGames/Framework/BaseMinigameState.h"
 #include "Scripts/MiniGames/Framework/MiniGameWindow.h"
+#include "Scripts/Shift/PauseManager.h"
 #include "Support/SmallFloorTest.h"
 
 namespace {

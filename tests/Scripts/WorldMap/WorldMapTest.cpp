@@ -2,11 +2,11 @@
 #include "Framework/Saves/PlayerData.h"
 #include "Framework/Saves/ProfileVariable.h"
 #include "Scripts/Levels/GameStart.h"
-#include "Scripts/Levels/SmallGameTest.h"
 #include "Scripts/ScoreSystem/ScoreSystem.h"
 #include "Scripts/WorldMap/WorldMapDayButton_UI.h"
 #include "Scripts/WorldMap/WorldMapLevelPopup.h"
 #include "Scripts/WorldMap/WorldMap_UI.h"
+#include "Support/SmallGameTest.h"
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include "Scripts/Characters/Hero/WorkState.h"
 #include "Scripts/GameBar/TrayItemUI.h"
 #include "Scripts/Levels/LevelBalancing.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Products/CompoundAssembler.h"
 #include "Scripts/Products/CookerButton.h"
 #include "Scripts/Products/IngredientButton.h"
@@ -24,6 +23,7 @@
 #include "Scripts/Products/ProductButton.h"
 #include "Scripts/Products/RestockButton.h"
 #include "Scripts/Products/SelfCookingItemButton.h"
+#include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/Stations/CheckoutStation.h"
 #include "Scripts/Stations/WaitingRoom.h"
 

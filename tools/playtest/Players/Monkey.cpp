@@ -4,8 +4,8 @@
 #include "Engine/Rendering/Screen.h"
 #include "Engine/Scene/Search.h"
 #include "Scripts/Levels/LevelBalancing.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/MiniGames/Framework/MiniGameWindow.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 namespace Playtest {
 namespace {

@@ -9,7 +9,7 @@
 #include "Scripts/Characters/Customer/States/CheckoutStates.h"
 #include "Scripts/Characters/Customer/States/ComingAndGoingStates.h"
 #include "Scripts/Characters/Customer/States/ServiceStates.h"
-#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/Stations/WaitingRoom.h"
 
 using Kvo::GameEventSystem;

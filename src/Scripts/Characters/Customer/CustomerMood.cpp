@@ -4,7 +4,7 @@
 
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/Characters/Customer/Customer.h"
-#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 using Kvo::GameEventSystem;
 

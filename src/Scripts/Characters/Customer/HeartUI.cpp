@@ -4,7 +4,7 @@
 
 #include "Engine/Animation/Tween.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 ENGINE_REGISTER(HeartUI);
 

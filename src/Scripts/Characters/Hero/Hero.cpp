@@ -14,7 +14,6 @@
 #include "Scripts/Characters/Hero/HeroRestockState.h"
 #include "Scripts/Characters/Hero/HeroSimpleGameState.h"
 #include "Scripts/Characters/StateMachine/WalkingStates.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/Products/CookerButton.h"
 #include "Scripts/Products/IngredientButton.h"
 #include "Scripts/Products/Inventory.h"
@@ -22,6 +21,7 @@
 #include "Scripts/Products/RestockButton.h"
 #include "Scripts/Products/SelfCookingItemButton.h"
 #include "Scripts/Projection/PlaneProj.h"
+#include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/Stations/CheckoutStation.h"
 
 using Kvo::GameEventSystem;

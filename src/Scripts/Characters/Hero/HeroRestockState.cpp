@@ -1,7 +1,7 @@
 #include "Scripts/Characters/Hero/HeroRestockState.h"
 
-#include "Scripts/Levels/WaitForLevelTime.h"
 #include "Scripts/Products/RestockButton.h"
+#include "Scripts/Shift/WaitForLevelTime.h"
 
 Routine HeroRestockState::WaitForEndOfWork() {
     const Ref<RestockButton> button = myParam->button.As<RestockButton>();

@@ -13,9 +13,9 @@
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/Characters/Customer/CustomerSpawner.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/MiniGames/Framework/MiniGameTopBar_UI.h"
 #include "Scripts/MiniGames/Framework/MinigameTutorial.h"
+#include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/VFX/SimpleInstancedMaterialControl.h"
 
 using Kvo::GameEventSystem;

@@ -2,7 +2,7 @@
 
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/Characters/Customer/CustomerMood.h"
-#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Shift/LevelScheduler.h"
 #include "Support/GameTest.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Scripts/Characters/Customer/States/ComingAndGoingStates.h"
 
 #include "Framework/EventSystem/GameEventSystem.h"
-#include "Scripts/Levels/WaitForLevelTime.h"
+#include "Scripts/Shift/WaitForLevelTime.h"
 #include "Scripts/Stations/WaitingRoom.h"
 
 using Kvo::GameEventSystem;

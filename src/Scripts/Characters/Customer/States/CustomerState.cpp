@@ -2,7 +2,7 @@
 
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Levels/WaitForLevelTime.h"
+#include "Scripts/Shift/WaitForLevelTime.h"
 
 using Kvo::GameEventSystem;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Framework/Core/KvoMono.h"
-#include "Scripts/Levels/MultipleAppearanceParameters.h"
+#include "Scripts/Shift/MultipleAppearanceParameters.h"
 
 struct LevelComposition;
 

@@ -10,8 +10,8 @@
 #include "Engine/Assets/Library.h"
 #include "Framework/EventSystem/EventHolderHelper.h"
 #include "Framework/EventSystem/GameEventSystem.h"
-#include "Scripts/Levels/LevelScheduler.h"
-#include "Scripts/Levels/PauseManager.h"
+#include "Scripts/Shift/LevelScheduler.h"
+#include "Scripts/Shift/PauseManager.h"
 #include "Support/GameTest.h"
 
 namespace {

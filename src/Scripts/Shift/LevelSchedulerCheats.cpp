@@ -2,8 +2,8 @@
 #include "Framework/Cheats/CheatMessages.h"
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/Extensions/StringExtensions.h"
-#include "Scripts/Levels/LevelScheduler.h"
 #include "Scripts/ScoreSystem/ScoreSystem.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 using Kvo::CheatCategory;
 

@@ -4,7 +4,7 @@
 
 #include "Framework/Core/Singleton.h"
 #include "Scripts/Levels/LevelComposition.h"
-#include "Scripts/Levels/WaitForLevelTime.h"
+#include "Scripts/Shift/WaitForLevelTime.h"
 
 class MiniGame;
 namespace Kvo {

@@ -2,10 +2,10 @@
 
 #include "Framework/PopupManager/BasePopupDialog.h"
 #include "Scripts/GUI/VorloPointerManager.h"
-#include "Scripts/Levels/MultipleAppearanceParameters.h"
-#include "Scripts/Levels/PauseManager.h"
 #include "Scripts/ScoreSystem/ScoreSystem.h"
-#include "SmallGameTest.h"
+#include "Scripts/Shift/MultipleAppearanceParameters.h"
+#include "Scripts/Shift/PauseManager.h"
+#include "Support/SmallGameTest.h"
 
 namespace {
 

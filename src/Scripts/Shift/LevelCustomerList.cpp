@@ -1,4 +1,4 @@
-#include "Scripts/Levels/LevelCustomerList.h"
+#include "Scripts/Shift/LevelCustomerList.h"
 
 ENGINE_REGISTER(LevelCustomerList);
 

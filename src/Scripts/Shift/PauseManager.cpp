@@ -1,4 +1,4 @@
-#include "Scripts/Levels/PauseManager.h"
+#include "Scripts/Shift/PauseManager.h"
 
 #include "Framework/Core/TimeScale.h"
 #include "Framework/EventSystem/GameEventSystem.h"

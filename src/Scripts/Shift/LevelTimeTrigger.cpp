@@ -1,4 +1,4 @@
-#include "Scripts/Levels/LevelTimeTrigger.h"
+#include "Scripts/Shift/LevelTimeTrigger.h"
 
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/Extensions/CollectionsExtensions.h"

@@ -1,4 +1,4 @@
-#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/EventSystem/WaitForEvent.h"
@@ -12,9 +12,9 @@
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Levels/GameStart.h"
 #include "Scripts/Levels/LevelsManifest.h"
-#include "Scripts/Levels/PauseManager.h"
-#include "Scripts/Levels/WaitForAllClientExited.h"
 #include "Scripts/MiniGames/Framework/MiniGame.h"
+#include "Scripts/Shift/PauseManager.h"
+#include "Scripts/Shift/WaitForAllClientExited.h"
 #include "Scripts/WorldMap/WorldMap_UI.h"
 
 using Kvo::GameEventSystem;

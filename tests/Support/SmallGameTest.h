@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Framework/EventSystem/GameEventSystem.h"
-#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Shift/LevelScheduler.h"
 #include "Support/GameTest.h"
 
 /// The real start and loading screen, with a catalogue of bare levels that last two seconds: A1 and A2 in

@@ -1,4 +1,4 @@
-#include "Scripts/Levels/MultipleAppearanceParameters.h"
+#include "Scripts/Shift/MultipleAppearanceParameters.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "Scripts/Levels/WaitForLevelTime.h"
+#include "Scripts/Shift/WaitForLevelTime.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include "Scripts/Levels/LevelScheduler.h"
+#include "Scripts/Shift/LevelScheduler.h"
 
 namespace {
 

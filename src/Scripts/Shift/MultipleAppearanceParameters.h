@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Assets/Callbacks.h"
-#include "Scripts/Levels/WaitForLevelTime.h"
+#include "Scripts/Shift/WaitForLevelTime.h"
 
 /// Spreads a number of appearances evenly over a shift, each moved a little at random. Times are level ms.
 class MultipleAppearanceParameters {

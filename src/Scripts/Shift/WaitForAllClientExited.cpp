@@ -1,4 +1,4 @@
-#include "Scripts/Levels/WaitForAllClientExited.h"
+#include "Scripts/Shift/WaitForAllClientExited.h"
 
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/Characters/Customer/PersistentCustomer.h"
