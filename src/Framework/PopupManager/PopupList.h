@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Framework/Utils/ScenePath.h"
+#include "Framework/Core/ScenePath.h"
 
 namespace Kvo {
 

@@ -6,7 +6,7 @@
 #include "Engine/Runtime.h"
 #include "Framework/Core/KvoMono.h"
 #include "Framework/Extensions/SceneObjectExtensions.h"
-#include "Framework/Utils/UI_Helper.h"
+#include "Framework/Interface/UI_Helper.h"
 
 // The stack and the blocker are in PopupStack.cpp.
 namespace Kvo::PopupManager {

@@ -5,7 +5,7 @@
 #include "Framework/Extensions/StringExtensions.h"
 #include "Framework/PopupManager/PopupManager.h"
 #include "Framework/PopupManager/UI_Blocker.h"
-#include "Framework/Utils/UI_Helper.h"
+#include "Framework/Interface/UI_Helper.h"
 
 namespace Kvo::PopupManager {
 namespace {

@@ -2,7 +2,7 @@
 #include "Framework/EventSystem/DescribeEvent.h"
 #include "Framework/EventSystem/EventHolderHelper.h"
 #include "Framework/PopupManager/PopupBaseWindow.h"
-#include "Framework/Utils/CameraShaker.h"
+#include "Framework/Motion/CameraShaker.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/FindTheMouseGame/FindTheMouseGame.h"

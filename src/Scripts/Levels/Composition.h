@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Framework/Utils/ScenePath.h"
+#include "Framework/Core/ScenePath.h"
 
 /// Scenes that are loaded together, in order. One that is listed twice is loaded twice. In data, a list of
 /// paths or a single one.

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "Framework/Utils/CameraShaker.h"
+#include "Framework/Motion/CameraShaker.h"
 
 /// Shakes the level's camera. It waits between repeats on the level clock, and stops with the level.
 class VorloCameraShaker : public Kvo::CameraShaker {

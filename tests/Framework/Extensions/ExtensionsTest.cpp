@@ -7,7 +7,7 @@
 #include "Framework/Extensions/StringExtensions.h"
 #include "Framework/Extensions/TransformExtensions.h"
 #include "Framework/Extensions/VectorExtensions.h"
-#include "Framework/Utils/ResourceReference.h"
+#include "Framework/Core/ResourceReference.h"
 #include "Support/EngineTest.h"
 #include "Support/Probe.h"
 

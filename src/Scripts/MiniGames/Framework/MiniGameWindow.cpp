@@ -9,7 +9,7 @@
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/Extensions/CollectionsExtensions.h"
 #include "Framework/Sound/SFXSingletonPlayer.h"
-#include "Framework/Utils/UI_Helper.h"
+#include "Framework/Interface/UI_Helper.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/Characters/Customer/CustomerSpawner.h"
 #include "Scripts/GameParameters/GameParameters.h"

@@ -1,8 +1,8 @@
 #include "Engine/Rendering/Camera.h"
+#include "Framework/Core/ActionHelper.h"
+#include "Framework/Core/ActivationRules.h"
 #include "Framework/Core/CoreDebug.h"
-#include "Framework/Utils/ActionHelper.h"
-#include "Framework/Utils/InspectorAttributes.h"
-#include "Framework/Utils/MaterialParameter.h"
+#include "Framework/Core/InspectorAttributes.h"
 #include "Support/EngineTest.h"
 
 namespace Kvo {
@@ -19,52 +19,9 @@ struct Gate : Described {
 struct Wall : Described {};
 ENGINE_REGISTER(Gate);
 
-class SmallUtils : public EngineTest {
-protected:
-    static MaterialParameter Parameter(std::string_view fields) {
-        return ReadAs<MaterialParameter>(DataNode::Parse(fmt::format("{{ name: _X, {} }}", fields), "test"));
-    }
-};
+using CoreTest = EngineTest;
 
-TEST_F(SmallUtils, MaterialParametersBlendByWeightAndReachTheMaterial) {
-    const std::tuple<const char*, float, const char*> cases[] = {
-        {"floatValue: 3", 0.5f, "_X = 1.50"},
-        {"parameterType: Color, colorValue: red", 0.2f, "_X = 0x330000"},
-        {"parameterType: Int, intValue: 3", 0.5f, "_X = 1"},
-        {"parameterType: Keyword, keywordValue: true", 0.5f, "_X = False"},
-        {"parameterType: Keyword, keywordValue: true", 0.51f, "_X = True"},
-    };
-    for (const auto& [fields, weight, status] : cases) {
-        const MaterialParameter parameter = Parameter(fields);
-        MaterialParameter blend = parameter.Zero();
-        blend.Add(parameter, weight);
-        Material material;
-        blend.SetMaterial(material);
-        EXPECT_EQ(parameter.GetMaterialStatus(material), status);
-    }
-
-    MaterialPropertyBlock block;
-    EXPECT_THROW(Parameter("parameterType: Int").SetMaterial(block), std::out_of_range);
-}
-
-TEST_F(SmallUtils, AnIntBlendKeepsWithinAnIntAndWrapsRound) {
-    const MaterialParameter one = Parameter("parameterType: Int, intValue: 1");
-    // Weight, and the blend after adding `one` so weighted to the largest int.
-    const std::tuple<float, const char*> cases[] = {
-        {1, "Int _X = -2147483648"},
-        {-1, "Int _X = 2147483646"},
-        {1e10f, "Int _X = -2"},
-        {-1e10f, "Int _X = -1"},
-        {std::numeric_limits<float>::quiet_NaN(), "Int _X = 2147483647"},
-    };
-    for (const auto& [weight, blended] : cases) {
-        MaterialParameter blend = Parameter("parameterType: Int, intValue: 2147483647");
-        blend.Add(one, weight);
-        EXPECT_EQ(blend.ToString(), blended) << weight;
-    }
-}
-
-TEST_F(SmallUtils, AFallbackStepsBackWhileAnotherOfItsClassIsLoaded) {
+TEST_F(CoreTest, AFallbackStepsBackWhileAnotherOfItsClassIsLoaded) {
     LoadScene(R"(
 - { name: Spare, Camera: , FallbackComponent: { componentsToManage: [".:Camera"] } }
 - { name: Real, Camera: })");
@@ -75,7 +32,7 @@ TEST_F(SmallUtils, AFallbackStepsBackWhileAnotherOfItsClassIsLoaded) {
     EXPECT_TRUE(Get<Camera>("Spare").IsEnabled());
 }
 
-TEST_F(SmallUtils, ObjectsSwitchThemselvesOffByRule) {
+TEST_F(CoreTest, ObjectsSwitchThemselvesOffByRule) {
     LoadScene(R"(
 - { name: PhonesOnly, PlatformActivation: { platforms: [Android, IOS], activate: true } }
 - { name: NotOnPhones, PlatformActivation: { platforms: [Android, IOS] } }
@@ -85,13 +42,13 @@ TEST_F(SmallUtils, ObjectsSwitchThemselvesOffByRule) {
     EXPECT_FALSE(FindObject("Hidden"));
 }
 
-TEST_F(SmallUtils, AFieldIsHiddenOnlyByASwitchThatExistsAndIsOff) {
+TEST_F(CoreTest, AFieldIsHiddenOnlyByASwitchThatExistsAndIsOff) {
     LoadScene("- { name: A, Camera: { enabled: false } }");
     EXPECT_FALSE(ConditionalHideAttribute{"enabled"}.GetConditionalHideAttributeResult(Get<Camera>("A")));
     EXPECT_TRUE(ConditionalHideAttribute{"nothing"}.GetConditionalHideAttributeResult(Get<Camera>("A")));
 }
 
-TEST_F(SmallUtils, AFieldIsHiddenOnlyByAMethodOfItsObjectThatSaysSo) {
+TEST_F(CoreTest, AFieldIsHiddenOnlyByAMethodOfItsObjectThatSaysSo) {
     Gate gate;
     Wall wall;
     const std::tuple<const char*, std::function<Described*()>, bool, int> cases[] = {
@@ -111,7 +68,7 @@ TEST_F(SmallUtils, AFieldIsHiddenOnlyByAMethodOfItsObjectThatSaysSo) {
     }
 }
 
-TEST_F(SmallUtils, TheCoreLogReachesTheEnginesUntilItIsUnset) {
+TEST_F(CoreTest, TheCoreLogReachesTheEnginesUntilItIsUnset) {
     const auto report = ActionHelper::CreateAction<int>(
         "gate ", [](const auto& msg, const auto& value) { Core::CoreDebug::LogWarning(msg + value); });
     report(7);

@@ -1,4 +1,4 @@
-#include "Framework/Utils/ActivationRules.h"
+#include "Framework/Core/ActivationRules.h"
 
 #include <algorithm>
 

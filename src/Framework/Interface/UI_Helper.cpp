@@ -1,4 +1,4 @@
-#include "Framework/Utils/UI_Helper.h"
+#include "Framework/Interface/UI_Helper.h"
 
 #include "Engine/Scene/RectTransform.h"
 

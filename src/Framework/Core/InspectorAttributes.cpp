@@ -1,4 +1,4 @@
-#include "Framework/Utils/InspectorAttributes.h"
+#include "Framework/Core/InspectorAttributes.h"
 
 namespace Kvo {
 

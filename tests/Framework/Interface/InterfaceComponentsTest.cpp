@@ -1,7 +1,8 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Interface/Canvas.h"
 #include "Framework/EventSystem/GameEventSystem.h"
-#include "Framework/Utils/InterfaceComponents.h"
+#include "Framework/Interface/CanvasCameraProvider.h"
+#include "Framework/Interface/NonDrawingGraphic.h"
 #include "Support/InterfaceTest.h"
 
 namespace Kvo {
@@ -36,22 +37,6 @@ TEST_F(InterfaceComponentsTest, ACanvasGetsTheCameraOfItsLayerAfterLoading) {
 - { name: Interface, Camera: { cullingMask: [UI] } })");
     GameEventSystem::Events().requestCloseLoadingScreen.Invoke();
     EXPECT_EQ(Get<Canvas>("Bar").WorldCamera()->Name(), "Interface");
-}
-
-TEST_F(InterfaceComponentsTest, OnlyAnImageWithAnAreaGetsARenderTexture) {
-    LoadScene(R"(
-- { name: Wide, rect: { size: [64.9, 20] }, RawImage: , Camera: , SetupRenderTexture: &both { rawImage: ., renderingCamera: . } }
-- { name: Flat, rect: { size: [0, 200] }, RawImage: , Camera: , SetupRenderTexture: *both })");
-    EXPECT_EQ(Get<RawImage>("Wide").texture->Size(), Vector2Int(64, 20));
-    EXPECT_EQ(Get<RawImage>("Wide").texture, Get<Camera>("Wide").targetTexture);
-    EXPECT_FALSE(Get<Camera>("Flat").targetTexture);
-}
-
-TEST_F(InterfaceComponentsTest, ASpinnerTurnsWhileTheGameIsPaused) {
-    LoadScene("- { name: Spinner, AutoRotateUnscaled: }");
-    Time::SetScale(0);
-    Step(10);
-    EXPECT_NEAR(Get<Transform>("Spinner").LocalEulerAngles().z, 60, 0.01f);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
-#include "Framework/Utils/CameraShaker.h"
+#include "Engine/Core/Time.h"
+#include "Framework/Motion/AutoRotateUnscaled.h"
+#include "Framework/Motion/CameraShaker.h"
 #include "Support/EngineTest.h"
 
 namespace Kvo {
@@ -36,6 +38,15 @@ TEST_F(CameraShakerTest, ARepeatingShakeGoesOnUntilItIsStopped) {
     GameEventSystem::Events().cameraStopShake.Invoke();
     EXPECT_EQ(XAfter(0), 10);
     EXPECT_EQ(XAfter(0.4f), 10);
+}
+
+using AutoRotateUnscaledTest = EngineTest;
+
+TEST_F(AutoRotateUnscaledTest, ASpinnerTurnsWhileTheGameIsPaused) {
+    LoadScene("- { name: Spinner, AutoRotateUnscaled: }");
+    Time::SetScale(0);
+    Step(10);
+    EXPECT_NEAR(Get<Transform>("Spinner").LocalEulerAngles().z, 60, 0.01f);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "Framework/Utils/MaterialParameter.h"
+#include "Framework/Rendering/MaterialParameter.h"
 
 #include <cmath>
 #include <cstdint>

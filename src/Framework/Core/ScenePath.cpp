@@ -1,4 +1,4 @@
-#include "Framework/Utils/ScenePath.h"
+#include "Framework/Core/ScenePath.h"
 
 #include "Engine/Assets/Content.h"
 #include "Engine/Scene/Search.h"

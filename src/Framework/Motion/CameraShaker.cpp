@@ -1,4 +1,4 @@
-#include "Framework/Utils/CameraShaker.h"
+#include "Framework/Motion/CameraShaker.h"
 
 #include <algorithm>
 #include <stdexcept>

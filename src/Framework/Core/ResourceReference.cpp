@@ -1,4 +1,4 @@
-#include "Framework/Utils/ResourceReference.h"
+#include "Framework/Core/ResourceReference.h"
 
 #include "Engine/Assets/Content.h"
 

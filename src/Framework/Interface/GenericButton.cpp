@@ -1,4 +1,4 @@
-#include "Framework/Utils/GenericButton.h"
+#include "Framework/Interface/GenericButton.h"
 
 #include "Framework/Sound/SFXSingletonPlayer.h"
 

@@ -1,0 +1,7 @@
+#include "Framework/Interface/NonDrawingGraphic.h"
+
+namespace Kvo {
+
+ENGINE_REGISTER(NonDrawingGraphic);
+
+}  // namespace Kvo
