@@ -3,9 +3,9 @@
 
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/Extensions/StringExtensions.h"
+#include "Framework/Interface/UI_Helper.h"
 #include "Framework/PopupManager/PopupManager.h"
 #include "Framework/PopupManager/UI_Blocker.h"
-#include "Framework/Interface/UI_Helper.h"
 
 namespace Kvo::PopupManager {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "Engine/Core/Names.h"
 #include "Framework/EventSystem/GameEventSystem.h"
-#include "Framework/Sound/SFXSingletonPlayer.h"
 #include "Framework/Interface/UI_Helper.h"
+#include "Framework/Sound/SFXSingletonPlayer.h"
 #include "Scripts/Balloons/CompoundBalloon.h"
 #include "Scripts/Balloons/ObjectiveBallon.h"
 #include "Scripts/Balloons/ServiceBalloon.h"

@@ -1,8 +1,8 @@
 // The table needs a component's or an asset's definition to let data pass one: include it here.
 #include "Framework/EventSystem/DescribeEvent.h"
 #include "Framework/EventSystem/EventHolderHelper.h"
-#include "Framework/PopupManager/PopupBaseWindow.h"
 #include "Framework/Motion/CameraShaker.h"
+#include "Framework/PopupManager/PopupBaseWindow.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/FindTheMouseGame/FindTheMouseGame.h"

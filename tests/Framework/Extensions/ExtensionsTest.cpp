@@ -1,5 +1,6 @@
 #include <numbers>
 
+#include "Framework/Core/ResourceReference.h"
 #include "Framework/Extensions/CollectionsExtensions.h"
 #include "Framework/Extensions/ColorExtensions.h"
 #include "Framework/Extensions/RectExtensions.h"
@@ -7,7 +8,6 @@
 #include "Framework/Extensions/StringExtensions.h"
 #include "Framework/Extensions/TransformExtensions.h"
 #include "Framework/Extensions/VectorExtensions.h"
-#include "Framework/Core/ResourceReference.h"
 #include "Support/EngineTest.h"
 #include "Support/Probe.h"
 
