@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cmath>
-#include <optional>
 
 #include "Framework/Prelude.h"
 
@@ -40,24 +39,6 @@ inline bool IsAlmost(float a, float b) {
     return IsZero(a - b);
 }
 
-/// Where the line through `p0` along `k0` crosses that through `p1` along `k1`.
-std::optional<Vector2> FindInterSection(Vector2 p0, Vector2 k0, Vector2 p1, Vector2 k1);
-bool Intersection(Vector2& result, Vector2 p0, Vector2 k0, Vector2 p1, Vector2 k1);
-
-struct SegmentCrossing {
-    explicit operator bool() const { return crosses; }
-
-    bool crosses = false;
-    Vector2 intersection;
-
-    // How far along each segment their lines cross; -1 if they are parallel.
-    float ratioP = -1;
-    float ratioQ = -1;
-};
-
-/// Their ends count.
-SegmentCrossing LineSegmentsIntersect(Vector2 p0, Vector2 p1, Vector2 q0, Vector2 q1);
-
 }  // namespace Vector2Extensions
 
 inline namespace Vector3Extensions {
@@ -72,14 +53,8 @@ inline Vector2 FromYZ(Vector3 v) {
     return {v.y, v.z};
 }
 
-/// The lines as seen from above; `result` keeps its height.
-bool IntersectionXZ(Vector3& result, Vector3 p0, Vector3 k0, Vector3 p1, Vector3 k1);
-
 /// Radians from `a` to `b`, positive when their cross product points up.
 float RealAngle(Vector3 a, Vector3 b);
-
-/// The first hit ahead of the origin.
-std::optional<Vector3> RayIntersectSphere(Vector3 origin, Vector3 direction, Vector3 center, float radius);
 
 Matrix4 OuterProduct(Vector3 u, Vector3 v);
 

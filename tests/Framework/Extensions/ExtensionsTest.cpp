@@ -18,17 +18,7 @@ using testing::ElementsAre;
 
 class Extensions : public EngineTest {};
 
-TEST_F(Extensions, LinesSegmentsAndRaysMeetWhereTheyShould) {
-    EXPECT_EQ(FindInterSection({0, 2}, {1, 0}, {1, 0}, {0, 1}), Vector2(1, 2));
-    EXPECT_FALSE(FindInterSection({0, 0}, {1, 1}, {1, 0}, {2, 2}));
-    EXPECT_EQ(LineSegmentsIntersect({0, 0}, {2, 0}, {1, -1}, {1, 1}).intersection, Vector2(1, 0));
-    const SegmentCrossing beyond = LineSegmentsIntersect({0, 0}, {1, 0}, {2, -1}, {2, 1});
-    EXPECT_FALSE(beyond);
-    EXPECT_EQ(beyond.ratioP, 2);
-
-    EXPECT_EQ(RayIntersectSphere({0, 0, -5}, Axis::forward, {}, 1), Vector3(0, 0, -1));
-    EXPECT_EQ(RayIntersectSphere({}, Axis::forward, {}, 1), Vector3(0, 0, 1));
-    EXPECT_FALSE(RayIntersectSphere({0, 0, 5}, Axis::forward, {}, 1));
+TEST_F(Extensions, AnAngleIsSignedByWhichWayItTurns) {
     EXPECT_FLOAT_EQ(RealAngle(Axis::right, Axis::forward), -std::numbers::pi_v<float> / 2);
 }
 

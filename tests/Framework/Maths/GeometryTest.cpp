@@ -1,7 +1,8 @@
 #include "Framework/Maths/CatmullRom.h"
+#include "Framework/Maths/CircleLines.h"
 #include "Framework/Maths/CubicSpline.h"
-#include "Framework/Maths/Geometry.h"
 #include "Framework/Maths/Intersections.h"
+#include "Framework/Maths/LineIntersections.h"
 #include "Framework/Maths/Polygon.h"
 #include "Support/IsAt.h"
 
@@ -126,6 +127,19 @@ TEST(Intersections, OfSpheresAndLines) {
     EXPECT_EQ(lines.ComputeDistance(), 3);
     EXPECT_TRUE(lines.OnA());
     EXPECT_FALSE(lines.OnB());
+}
+
+TEST(Intersections, OfLinesSegmentsAndRaysAhead) {
+    EXPECT_EQ(FindInterSection({0, 2}, {1, 0}, {1, 0}, {0, 1}), Vector2(1, 2));
+    EXPECT_FALSE(FindInterSection({0, 0}, {1, 1}, {1, 0}, {2, 2}));
+    EXPECT_EQ(LineSegmentsIntersect({0, 0}, {2, 0}, {1, -1}, {1, 1}).intersection, Vector2(1, 0));
+    const SegmentCrossing beyond = LineSegmentsIntersect({0, 0}, {1, 0}, {2, -1}, {2, 1});
+    EXPECT_FALSE(beyond);
+    EXPECT_EQ(beyond.ratioP, 2);
+
+    EXPECT_EQ(RayIntersectSphere({0, 0, -5}, Axis::forward, {}, 1), Vector3(0, 0, -1));
+    EXPECT_EQ(RayIntersectSphere({}, Axis::forward, {}, 1), Vector3(0, 0, 1));
+    EXPECT_FALSE(RayIntersectSphere({0, 0, 5}, Axis::forward, {}, 1));
 }
 
 TEST(Geometry, DrawsAClosedCircle) {

@@ -1,4 +1,4 @@
-#include "Framework/Maths/Geometry.h"
+#include "Framework/Maths/CircleLines.h"
 
 #include "Engine/Debug/DebugOverlay.h"
 #include "Framework/Extensions/VectorExtensions.h"
