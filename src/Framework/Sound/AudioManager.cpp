@@ -39,6 +39,7 @@ AudioSourcePool& AudioManager::Pool() {
 }
 
 Ref<AudioSource> AudioManager::Play(AssetPtr<AudioClip> clip, const AudioMixerGroup& group) {
+    if (clip) Log::Info("Sound: {}", clip->Path());  // VERBOSE=1 lets a playtest tell what was heard
     const Ref<AudioSource> source = GetAndSetupAudioSource(std::move(clip), group);
     source->Play();
     return source;
