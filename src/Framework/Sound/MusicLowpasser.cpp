@@ -11,11 +11,11 @@ void MusicLowpasser::Describe(Schema<MusicLowpasser>& schema) {
 }
 
 void MusicLowpasser::OnEnable() {
-    if (const auto manager = MusicManager::Instance()) manager->LowPassMusic(lowpassFrequency);
+    if (const auto manager = MusicManager::Instance()) manager->Muffle(this, lowpassFrequency);
 }
 
 void MusicLowpasser::OnDisable() {
-    if (const auto manager = MusicManager::Instance()) manager->LowPassMusic(MixLevels::openFilter);
+    if (const auto manager = MusicManager::Instance()) manager->Unmuffle(this);
 }
 
 }  // namespace Kvo

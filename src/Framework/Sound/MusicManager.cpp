@@ -1,5 +1,7 @@
 #include "Framework/Sound/MusicManager.h"
 
+#include <algorithm>
+
 #include "Framework/Sound/AudioManager.h"
 
 namespace Kvo {
@@ -62,7 +64,9 @@ Routine MusicManager::Init() {
 }
 
 void MusicManager::Play(const AssetPtr<Music>& music, bool crossFade) {
-    if (Internal_Play(music, crossFade, false)) interruptRoutine.Stop();
+    if (!Internal_Play(music, crossFade, false)) return;
+    interruptRoutine.Stop();
+    cover = covered = nullptr;
 }
 
 void MusicManager::Play(int index, bool crossFade) {
@@ -83,6 +87,7 @@ void MusicManager::FadeIn(const AssetPtr<Music>& music) {
 
 void MusicManager::Stop(bool fadeOut) {
     interruptRoutine.Stop();
+    cover = covered = nullptr;
     Silence(fadeOut);
 }
 
@@ -108,9 +113,43 @@ void MusicManager::ChangeMusicVolume(float volume) {
     if (const auto audio = AudioManager::Instance()) audio->ChangeGlobalMusicVolume(volume);
 }
 
-void MusicManager::LowPassMusic(float value) {
+void MusicManager::Muffle(Ref<Component> holder, float hertz) {
+    std::erase_if(muffles, [&](const MuffleHold& hold) { return hold.holder == holder; });
+    muffles.push_back({std::move(holder), hertz});
+    ApplyMuffles();
+}
+
+void MusicManager::Unmuffle(Ref<Component> holder) {
+    std::erase_if(muffles, [&](const MuffleHold& hold) { return hold.holder == holder; });
+    ApplyMuffles();
+}
+
+void MusicManager::ApplyMuffles() {
+    std::erase_if(muffles, [](const MuffleHold& hold) { return !hold.holder; });
+    float hertz = MixLevels::openFilter;
+    for (const MuffleHold& hold : muffles) hertz = std::min(hertz, hold.hertz);
     if (currentMusic && currentMusic->audioMixerGroup)
-        currentMusic->audioMixerGroup.Mixer()->SetFloat("Lowpass", value);
+        currentMusic->audioMixerGroup.Mixer()->SetFloat("Lowpass", hertz);
+}
+
+void MusicManager::Cover(const AssetPtr<Music>& music) {
+    if (!music) return;
+    if (!cover) {
+        covered = currentMusic;
+        coveredPosition = sourcePlaying ? sourcePlaying->Position() : 0;
+    }
+    interruptRoutine.Stop();
+    Internal_Play(music, true, false);
+    cover = music;
+}
+
+void MusicManager::EndCover(const AssetPtr<Music>& music) {
+    if (!music || music != cover) return;
+    if (!covered) return Stop(true);
+    interruptRoutine.Stop();  // which would come back to the cover
+    cover = nullptr;
+    if (const auto source = Internal_Play(std::exchange(covered, {}), true, true))
+        source->SetPosition(coveredPosition);
 }
 
 Ref<AudioSource> MusicManager::Internal_Play(const AssetPtr<Music>& music, bool crossFade, bool skipIntro) {
@@ -121,6 +160,7 @@ Ref<AudioSource> MusicManager::Internal_Play(const AssetPtr<Music>& music, bool 
         const Ref<AudioSource> incoming = sourceNext = SetupAudioSourceForMusic(*music, skipIntro);
         fadeRoutine.Stop();
         fadeRoutine = StartRoutine(CrossFadeTo(music));
+        ApplyMuffles();
         return incoming;
     }
 
@@ -129,6 +169,7 @@ Ref<AudioSource> MusicManager::Internal_Play(const AssetPtr<Music>& music, bool 
     currentMusic = std::move(next);
     sourcePlaying = SetupAudioSourceForMusic(*currentMusic, skipIntro);
     playingRoutine = StartRoutine(PlayThrough(currentMusic));
+    ApplyMuffles();
     return sourcePlaying;
 }
 

@@ -38,8 +38,17 @@ public:
     /// In decibels.
     void ChangeMusicVolume(float volume);
 
-    /// Sets the cut-off, in hertz, if a music is playing. MixLevels::openFilter lets everything through.
-    void LowPassMusic(float value);
+    /// Muffles the music down to a cut-off in hertz until the same holder lets go. Holders may overlap: the
+    /// lowest cut-off of those that still hold counts, so each lifts only its own. A holder that is destroyed
+    /// lets go with it.
+    void Muffle(Ref<Component> holder, float hertz);
+    void Unmuffle(Ref<Component> holder);
+
+    /// Cross-fades to a tune that covers the present one, until EndCover takes the covered one up again
+    /// where it was. A cover that replaces another keeps the first one covered; a music played or stopped
+    /// meanwhile makes the cover end in nothing.
+    void Cover(const AssetPtr<Music>& music);
+    void EndCover(const AssetPtr<Music>& music);
 
     /// During a cross-fade, still the outgoing one.
     const AssetPtr<Music>& CurrentMusic() const { return currentMusic; }
@@ -63,6 +72,14 @@ private:
     /// Waits for scaled seconds, of which none count while the music is paused.
     WaitUntil WaitWhilePlaying(float seconds) const;
 
+    /// Sets the playing music's cut-off to the lowest that anyone holds.
+    void ApplyMuffles();
+
+    struct MuffleHold {
+        Ref<Component> holder;
+        float hertz;
+    };
+
     std::vector<AssetPtr<Music>> musics;
     int crossFadeDuration = 500;  // milliseconds, like the next two
     int fadeOutDuration = 500;
@@ -75,6 +92,10 @@ private:
     RoutineHandle fadeRoutine;  // a cross-fade or a fade-in
     RoutineHandle interruptRoutine;
     bool musicPaused = false;
+    std::vector<MuffleHold> muffles;
+    AssetPtr<Music> cover;
+    AssetPtr<Music> covered;  // and where it was
+    float coveredPosition = 0;
 };
 
 }  // namespace Kvo

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int yesChoice = 1;
 constexpr float muffledMusicHz = 2000;
-constexpr float openMusicHz = 22000;
 
 bool IsOdd(PauseMenu::CurrentTab tab) {
     return (static_cast<int>(tab) & 1) != 0;
@@ -261,7 +260,7 @@ void PauseMenu::ShowExternalLinks(bool shown) {
 void PauseMenu::OnOpening() {
     HoldPause(true);
     const auto music = Kvo::MusicManager::Instance();
-    if (music && LevelScheduler::Instance()) music->LowPassMusic(muffledMusicHz);
+    if (music && LevelScheduler::Instance()) music->Muffle(this, muffledMusicHz);
     // TODO(publisher): hidden when the configuration disables external links.
     ShowExternalLinks(true);
     PopupBaseWindow::OnOpening();
@@ -276,7 +275,7 @@ void PauseMenu::OnClosing() {
     // Not the base step: the menu stays responsive while it shrinks, and the framework's askedToClose
     // keeps the back key from closing it twice.
     PlayOnClosedSFX();
-    if (const auto music = Kvo::MusicManager::Instance()) music->LowPassMusic(openMusicHz);
+    if (const auto music = Kvo::MusicManager::Instance()) music->Unmuffle(this);
     GameEventSystem::UnregisterFromAllEvents(this);
 }
 

@@ -1,3 +1,4 @@
+#include "Engine/Scene/Search.h"
 #include "Framework/Sound/MusicManager.h"
 #include "Framework/Sound/SoundTest.h"
 
@@ -169,6 +170,55 @@ TEST_F(Musics, ALowpasserMufflesTheMusicUntilItsSceneGoes) {
     EXPECT_LT(Hear(fanfare), 0.1f);
     Scenes::UnloadAsync(menu);
     Listen(0.1f);
+    EXPECT_NEAR(Hear(fanfare), 1, 0.05f);
+}
+
+TEST_F(Musics, OverlappingMufflesEachLiftOnlyTheirOwn) {
+    manager.Play(Make("main: Fanfare, loop: true"), false);
+    LoadScene(R"(
+- { name: Game, MusicLowpasser: }
+- { name: Pause, MusicLowpasser: { lowpassFrequency: 2500 } }
+)");
+    const Ref<GameObject> game = FindObject("Game"), pause = FindObject("Pause");
+    pause->SetActive(false);  // the pause menu closes over a game that is still open
+    Listen(0.1f);
+    EXPECT_LT(Hear(fanfare), 0.1f);
+
+    pause->SetActive(true);
+    game->SetActive(false);
+    Listen(0.1f);
+    const float underPause = Hear(fanfare);
+    EXPECT_GT(underPause, 0.1f);
+    EXPECT_LT(underPause, 0.9f);
+
+    Destroy(*pause);
+    Step();
+    manager.Play(otherSong, true);  // the next music forgets a holder that is gone
+    Listen(0.6f);
+    EXPECT_NEAR(Hear(other), 1, 0.05f);
+}
+
+TEST_F(Musics, ACoverTakesTheCoveredMusicUpWhereItWasLeft) {
+    manager.Play(song, false);
+    StepSeconds(1.2f);  // into the chorus
+    const Ref<Scene> window = LoadScene(
+        "- { name: Window, MusicCover: { music: { audioMixerGroup: Audio/Mixer/Music, main: Other, loop: "
+        "true } } }");
+    Listen(0.6f);
+    EXPECT_NEAR(Hear(other), 1, 0.05f);
+    StepSeconds(3);  // the cover loops, while the covered music waits
+
+    Scenes::UnloadAsync(window);
+    Listen(0.6f);
+    EXPECT_NEAR(Hear(chorus), 1, 0.05f);
+    EXPECT_EQ(manager.CurrentMusic(), song);
+    EXPECT_THAT(TakenSources(), SizeIs(1));
+
+    // Another music played meanwhile stays when the cover goes.
+    manager.Cover(otherSong);
+    manager.Play(jingle, true);
+    manager.EndCover(otherSong);
+    Listen(0.6f);
     EXPECT_NEAR(Hear(fanfare), 1, 0.05f);
 }
 
