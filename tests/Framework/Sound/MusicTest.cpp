@@ -223,23 +223,26 @@ TEST_F(Musics, ACoverTakesTheCoveredMusicUpWhereItWasLeft) {
 }
 
 TEST_F(Musics, TheGamesTunesAreLongEnoughAndLoopWithoutAClickOrAGap) {
+    // A place's tune is heard for minutes on end, a mini-game's for a few seconds.
     int loops = 0;
-    for (const auto& music : Resources::LoadAll<Music>("Audio")) {
-        if (!music->loop || !music->main) continue;
-        SCOPED_TRACE(music->Name());
-        ++loops;
-        EXPECT_GE(music->main->Length(), 45);
+    for (const auto& [folder, shortest] : {std::pair{"Audio", 45.f}, std::pair{"MiniGames", 20.f}}) {
+        for (const auto& music : Resources::LoadAll<Music>(folder)) {
+            if (!music->loop || !music->main) continue;
+            SCOPED_TRACE(music->Name());
+            ++loops;
+            EXPECT_GE(music->main->Length(), shortest);
 
-        constexpr std::size_t side = 512;  // samples
-        Recording seam{std::vector<float>(2 * side)};
-        SoundFile file = music->main->Open();
-        file.Read(std::span(seam.samples).last(side));
-        file.Seek(file.Frames() - side / 2);
-        file.Read(std::span(seam.samples).first(side));
-        EXPECT_GT(seam.Peak(), 0.01f);
-        EXPECT_LT(std::abs(seam.samples[side] - seam.samples[side - 2]), seam.SteepestStep());
+            constexpr std::size_t side = 512;  // samples
+            Recording seam{std::vector<float>(2 * side)};
+            SoundFile file = music->main->Open();
+            file.Read(std::span(seam.samples).last(side));
+            file.Seek(file.Frames() - side / 2);
+            file.Read(std::span(seam.samples).first(side));
+            EXPECT_GT(seam.Peak(), 0.01f);
+            EXPECT_LT(std::abs(seam.samples[side] - seam.samples[side - 2]), seam.SteepestStep());
+        }
     }
-    EXPECT_GE(loops, 2);
+    EXPECT_GE(loops, 7);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Framework/Maths/AngleExtensions.h"
 #include "Framework/PointerManager/PointerManager.h"
 #include "Framework/PopupManager/BasePopupDialog.h"
+#include "Framework/Sound/MusicManager.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/GUI/VorloPointerManager.h"
 #include "Scripts/GameParameters/GameParameters.h"
@@ -251,6 +252,23 @@ TEST_F(LuggageSizeTest, ATimeOutLeavesTheBagAsItIsAndScoresNothing) {
     Turn(40, 10);  // too late
     StepUntilEvent("miniGameClosed", 2);
     EXPECT_EQ(std::ranges::count(heard, "miniGameFinished"), 1);
+}
+
+TEST_F(LuggageSizeTest, ItsTuneTakesTheFloorsPlaceUnmuffledAndGivesItBack) {
+    Open();
+    const Ref<Kvo::MusicManager> music = Kvo::MusicManager::Instance();
+    const auto floorTune = Resources::Load<Kvo::Music>("Audio/Music/CheckIn");
+    music->Play(floorTune, false);
+    const auto cutOff = [] { return Resources::Load<AudioMixer>("Audio/Mixer")->GetFloat("Lowpass"); };
+    StartGame();
+    StepSeconds(0.6f);
+    EXPECT_EQ(music->CurrentMusic(), Resources::Load<Kvo::Music>("MiniGames/LuggageSize/Audio/Tune"));
+
+    EXPECT_EQ(cutOff(), MixLevels::openFilter);
+
+    StepUntilEvent("miniGameClosed", 12);
+    StepSeconds(0.6f);
+    EXPECT_EQ(music->CurrentMusic(), floorTune);
 }
 
 TEST_F(LuggageSizeTest, RestartingOrLeavingMidGameLeavesNoWindowBlockPauseOrSound) {

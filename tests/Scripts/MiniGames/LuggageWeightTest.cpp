@@ -238,8 +238,7 @@ TEST_F(LuggageWeightTest, LeavingMidGameLeavesNothingBehind) {
     Step(2);
     ASSERT_TRUE(Window()->weightTicketDragNDrop->IsDragged());
     const auto playing = [](const std::string& sound) {
-        const AssetPtr<AudioClip> clip =
-            Resources::Load<AudioClip>("MiniGames/LuggageWeight/Sounds/" + sound);
+        const AssetPtr<AudioClip> clip = Resources::Load<AudioClip>("MiniGames/LuggageWeight/Audio/" + sound);
         return std::ranges::any_of(FindObjectsOfType<AudioSource>(), [&](const Ref<AudioSource>& source) {
             return source->IsPlaying() && source->Clip() == clip;
         });
