@@ -165,6 +165,7 @@ void GameParameters::Describe(Schema<GameParameters>& schema) {
         .Field("customerMoodIncreasedSFX", &GameParameters::customerMoodIncreasedSFX)
         .Field("customerMoodDecreasedSFX", &GameParameters::customerMoodDecreasedSFX)
         .Field("customerSpawnSFX", &GameParameters::customerSpawnSFX)
+        .Field("customerLeavesAngrySFX", &GameParameters::customerLeavesAngrySFX)
         .Field("stationAMG", &GameParameters::stationAMG)
         .Field("sendStationErrorSFX", &GameParameters::sendStationErrorSFX)
         .Field("worldMapAMG", &GameParameters::worldMapAMG)

@@ -163,6 +163,7 @@ public:
     AssetPtr<Kvo::SFX> customerMoodIncreasedSFX;
     AssetPtr<Kvo::SFX> customerMoodDecreasedSFX;
     AssetPtr<Kvo::SFX> customerSpawnSFX;
+    AssetPtr<Kvo::SFX> customerLeavesAngrySFX;
 
     AudioMixerGroup stationAMG;
     AssetPtr<Kvo::SFX> sendStationErrorSFX;

@@ -1,5 +1,7 @@
 #include "Scripts/VFX/VFXManager.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "Engine/Input/Input.h"
@@ -261,8 +263,10 @@ Ref<VFXMessageFeedbackUI> VFXManager::CreateMessageFeedbackTextVFX(const std::st
 
 void VFXManager::OnQuickAction(Ref<Customer> customer) {
     if (!customer) return;
-    CreateScoreTextVFX(Localization::Localize(GameParameters::Get().quickActionMessage), 1,
-                       BalloonAnchor(*customer), *heartTextVFXTemplate);
+    const GameParameters& tuning = GameParameters::Get();
+    CreateScoreTextVFX(Localization::Localize(tuning.quickActionMessage), 1, BalloonAnchor(*customer),
+                       *heartTextVFXTemplate);
+    SFXSingletonPlayer::StaticPlay(tuning.onBonusSFX, tuning.scoreAMG);
 }
 
 void VFXManager::OnQuickService(Ref<Customer> customer) {
@@ -297,7 +301,12 @@ void VFXManager::OnCheckoutCombo(int combo) {
         CreateScoreTextVFX(tuning.TextForCheckoutCombo(combo), tuning.ScoreForCheckoutCombo(combo), position,
                            *checkoutComboVFXTemplate[shown]);
     }
-    const int heard = combo < 6 ? combo - 2 : 4;
+    PlayComboChime(combo);
+}
+
+void VFXManager::PlayComboChime(int combo) {
+    const GameParameters& tuning = GameParameters::Get();
+    const int heard = std::min(combo, 5) - 2;
     if (heard >= 0 && heard < std::ssize(tuning.comboCheckoutSFX))
         SFXSingletonPlayer::StaticPlay(tuning.comboCheckoutSFX[heard], tuning.scoreAMG);
 }
@@ -311,6 +320,7 @@ Routine VFXManager::ShowServiceChainCombo(int combo) {
     const GameParameters& tuning = GameParameters::Get();
     CreateScoreTextVFX(tuning.TextForServiceChaiCombo(combo), tuning.ScoreForServiceChainCombo(combo),
                        HeroAnchor(), *serviceChainComboVFXTemplate);
+    PlayComboChime(combo);
 }
 
 void VFXManager::OnMoodIncreased(Ref<Customer> customer) {
@@ -351,6 +361,10 @@ void VFXManager::StarReached(int star) {
         Localization::Localize(challenge ? "GUI_Global_DiamondsReached" : "GUI_Global_StarsReached");
     const Ref<VFXMessageFeedbackUI> message =
         CreateMessageFeedbackTextVFX(text, 1000, messageFeedbackVFXAnchor->Position(), templates[star - 1]);
+    // The same chime as the star's on the result screen.
+    const GameParameters& tuning = GameParameters::Get();
+    if (star - 1 < std::ssize(tuning.resultStarReached))
+        SFXSingletonPlayer::StaticPlay(tuning.resultStarReached[star - 1], tuning.scoreAMG);
     message->parentCanvas->SetSortingOrder(starMessageSortingOrder);
     if (star >= 2 && star - 1 < std::ssize(particlesCountForStars))
         message->PlayParticles(particlesCountForStars[star - 1]);

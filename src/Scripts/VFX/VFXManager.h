@@ -72,6 +72,8 @@ private:
     void OnQuickAssign(Ref<Customer> customer);
     void PopCheckoutHeartToScore(Ref<Customer> customer);
     void OnCheckoutCombo(int combo);
+    /// Rises with the length of a run of checkouts or of services, from two on.
+    static void PlayComboChime(int combo);
     void OnProductServed(const IntAndCustomer& served);
     Routine ShowServiceChainCombo(int combo);
     void OnMoodIncreased(Ref<Customer> customer);

@@ -9,6 +9,7 @@
 #include "Scripts/Characters/Customer/States/CheckoutStates.h"
 #include "Scripts/Characters/Customer/States/ComingAndGoingStates.h"
 #include "Scripts/Characters/Customer/States/ServiceStates.h"
+#include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/Stations/WaitingRoom.h"
 
@@ -175,6 +176,7 @@ void Customer::LeaveStation() {
 }
 
 void Customer::WalkOut(bool angry) {
+    if (angry) GetCharacter()->PlaySFX(GameParameters::Get().customerLeavesAngrySFX);
     ClearStateQueue();
     Machine().changeState(WalkTo(CustomerSpawner::GetFarthestExitPoint(*this, angry)));
 }
