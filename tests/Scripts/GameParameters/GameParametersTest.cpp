@@ -56,4 +56,51 @@ TEST_F(GameParametersTest, TheGamesOwnLoadWithTheirTexts) {
     EXPECT_THAT(TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("not found"))));
 }
 
+TEST_F(GameParametersTest, EveryMomentThatTheGameSoundsHasASound) {
+    using Sound = AssetPtr<Kvo::SFX> GameParameters::*;
+    // All but those of the shop and the achievements, which are not built yet.
+    const std::pair<const char*, Sound> moments[] = {
+        {"objective completed", &GameParameters::objectiveCompletedSFX},
+        {"objective failed", &GameParameters::objectiveFailedSFX},
+        {"objective progress", &GameParameters::objectiveProgressSFX},
+        {"heart to the score", &GameParameters::heartFliesToGUISFX},
+        {"bonus", &GameParameters::onBonusSFX},
+        {"result objective", &GameParameters::resultObjectiveReached},
+        {"compound pops", &GameParameters::compoundPopsSFX},
+        {"compound merges", &GameParameters::compoundMergeSFX},
+        {"onto the tray", &GameParameters::itemArrivedOnTraySFX},
+        {"off the tray", &GameParameters::removeItemFromTraySFX},
+        {"tray full", &GameParameters::trayFullSFX},
+        {"mini-game won", &GameParameters::miniGameCompletedSFX},
+        {"mini-game lost", &GameParameters::miniGameFailedSFX},
+        {"mini-game right", &GameParameters::miniGameCorrectSFX},
+        {"mini-game wrong", &GameParameters::miniGameIncorrectSFX},
+        {"mouse out", &GameParameters::mousePopsSFX},
+        {"mouse caught", &GameParameters::mouseCatchedSFX},
+        {"gesture up", &GameParameters::simpleGamePopsSFX},
+        {"gesture done", &GameParameters::simpleGameCompletedSFX},
+        {"balloon", &GameParameters::customerBalloonPopUpSFX},
+        {"golden", &GameParameters::customerBecomesGoldenSFX},
+        {"heart gained", &GameParameters::customerMoodIncreasedSFX},
+        {"heart lost", &GameParameters::customerMoodDecreasedSFX},
+        {"arrival", &GameParameters::customerSpawnSFX},
+        {"walks out angry", &GameParameters::customerLeavesAngrySFX},
+        {"no such station", &GameParameters::sendStationErrorSFX},
+        {"map stars", &GameParameters::mapFirstStarSFX},
+        {"map stars", &GameParameters::mapSecondStarSFX},
+        {"map stars", &GameParameters::mapThirdSFX},
+        {"out of stock", &GameParameters::noStockSFX},
+        {"product flies", &GameParameters::flyingProductSFX},
+        {"button", &GameParameters::genericButtonClickedSFX},
+        {"shift starts", &GameParameters::startOfServiceMusic},
+    };
+    const GameParameters& parameters = GameParameters::Get();
+    for (const auto& [moment, sound] : moments) EXPECT_TRUE(parameters.*sound) << moment;
+    // A run of two to five, and a star, each have their own.
+    EXPECT_EQ(parameters.comboCheckoutSFX.size(), 4);
+    EXPECT_EQ(parameters.comboCheckoutVoiceSFX.size(), 4);
+    EXPECT_EQ(parameters.resultStarReached.size(), 3);
+    EXPECT_EQ(parameters.resultVoices.size(), 3);
+}
+
 }  // namespace
