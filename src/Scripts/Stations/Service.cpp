@@ -15,7 +15,8 @@ void Service::Describe(Schema<Service>& schema) {
         .Field("IsAutomatic", &Service::IsAutomatic)
         .Field("customerWorkAnimation", &Service::customerWorkAnimation)
         .Field("customerReceiveAnimation", &Service::customerReceiveAnimation)
-        .Field("requiredConstraint", &Service::requiredConstraint);
+        .Field("requiredConstraint", &Service::requiredConstraint)
+        .Field("onCustomerStartWorkingSFX", &Service::onCustomerStartWorkingSFX);
 }
 
 std::string Service::ToString() const {
@@ -27,8 +28,7 @@ void HeroService::Describe(Schema<HeroService>& schema) {
         .Field("heroTimedAnimation", &HeroService::heroTimedAnimation)
         .Field("resultGame", &HeroService::resultGame)
         .Field("balloonSprite", &HeroService::balloonSprite)
-        .Field("onDeliveredSFX", &HeroService::onDeliveredSFX)
-        .Field("onCustomerStartWorkingSFX", &HeroService::onCustomerStartWorkingSFX);
+        .Field("onDeliveredSFX", &HeroService::onDeliveredSFX);
 }
 
 int HeroService::GetMaxMoodGain() const {

@@ -29,6 +29,7 @@ public:
     TimedAnimation customerWorkAnimation;
     TimedAnimation customerReceiveAnimation;
     AssetPtr<CustomerConstraint> requiredConstraint;
+    AssetPtr<Kvo::SFX> onCustomerStartWorkingSFX;
 };
 
 /// A service that the heroine has to come for.
@@ -47,8 +48,7 @@ public:
     TimedAnimation heroTimedAnimation;
     StartGame resultGame;
     AssetPtr<Sprite> balloonSprite;
-    AssetPtr<Kvo::SFX> onDeliveredSFX;
-    AssetPtr<Kvo::SFX> onCustomerStartWorkingSFX;
+    AssetPtr<Kvo::SFX> onDeliveredSFX;  // as the heroine begins
 };
 
 class Treatment : public HeroService {};

@@ -87,6 +87,7 @@ void SelfTreatmentState::begin() {
         if (const AssetPtr<Service> own = station->GetServiceByName(service->Name())) service = own;
     }
     _customer->mood->FreezeMood();
+    Rig().PlaySFX(service->onCustomerStartWorkingSFX);
     GameEventSystem::Events().customerStartedWork.Invoke({service->customerWorkAnimation, _customer});
     StartRoutine(Play(service->customerWorkAnimation));
 }
