@@ -407,6 +407,7 @@ void VFXManager::OnCustomerSwap(Ref<Customer> customer) {
     const GameParameters& tuning = GameParameters::Get();
     CreateScoreTextVFX(tuning.GetSwapCustomerMessage(), tuning.swapCustomersPoints, BalloonAnchor(*customer),
                        *swapCustomerVFXTemplate);
+    SFXSingletonPlayer::StaticPlay(tuning.onBonusSFX, tuning.scoreAMG);
 }
 
 void VFXManager::OnMinigameStarted() {
