@@ -13,7 +13,10 @@ void DataObjective::Describe(Schema<DataObjective>& schema) {
 }
 
 void DataObjective::SanityCheck() {
-    if (!tracker) Log::Error("{} has no tracker", Name());
+    if (!tracker) return Log::Error("{} has no tracker", Name());
+    // The progress sound would then play on every frame, and pile up faster than each one ends.
+    if (tracker->ProgressesSteadily() && playSoundOnProgress)
+        Log::Error("{} moves its gauge on every frame, so it needs playSoundOnProgress: false", Name());
 }
 
 void DataObjective::OnEnable() {

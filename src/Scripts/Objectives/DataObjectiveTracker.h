@@ -24,6 +24,9 @@ public:
 
     virtual int MaxCount() const { return 0; }
 
+    /// Whether it reports progress on every frame or step, rather than at moments of play.
+    virtual bool ProgressesSteadily() const { return false; }
+
     void Init(Ref<DataObjective> dataObjective);
 
     /// Shuts down, then ends the objective.

@@ -12,6 +12,7 @@ public:
     static void Describe(Schema<DistanceTracker>& schema);
     void InitInternal() override;
     void ShutDown() override;
+    bool ProgressesSteadily() const override { return true; }
 
     ConditionType successCondition = ConditionType::DontMoveMore;
     float distance = 0;  // world units
@@ -35,6 +36,7 @@ public:
     static void Describe(Schema<DontMoveTracker>& schema);
     void InitInternal() override;
     void ShutDown() override;
+    bool ProgressesSteadily() const override { return true; }
 
     int timeOut = 5000;  // level ms
     AtTimeOut atTimeOut = AtTimeOut::Success;
@@ -53,6 +55,7 @@ public:
     static void Describe(Schema<KeepCoolTracker>& schema);
     void InitInternal() override;
     void ShutDown() override;
+    bool ProgressesSteadily() const override { return true; }
 
     float Stamina() const { return stamina; }  // 0 to 1
 

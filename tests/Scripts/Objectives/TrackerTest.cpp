@@ -325,4 +325,18 @@ TEST_F(TrackerTest, TimeInMiniGamesAddsUpAndFailsPastItsLimit) {
     EXPECT_NEAR(heardAt[2] - heardAt[1], 1000, 20);
 }
 
+// The progress sound of a gauge that moves on every frame would play on every frame, one over another.
+TEST_F(TrackerTest, ATrackerThatMovesTheGaugeOnEveryFrameMustNotPlayTheProgressSound) {
+    Open("tracker: { type: DistanceTracker }",
+         "- { name: Quiet, DataObjective: { tracker: { type: KeepCoolTracker }, playSoundOnProgress: false } "
+         "}\n"
+         "            - { name: Still, DataObjective: { tracker: { type: DontMoveTracker } } }\n"
+         "            - { name: Refills, DataObjective: { tracker: { type: RefillTracker } } }");
+    for (const char* name : {"Goal", "Quiet", "Still", "Refills"}) Get<DataObjective>(name).SanityCheck();
+    EXPECT_EQ(TakeErrors(),
+              (std::vector<std::string>{
+                  "Goal moves its gauge on every frame, so it needs playSoundOnProgress: false",
+                  "Still moves its gauge on every frame, so it needs playSoundOnProgress: false"}));
+}
+
 }  // namespace
