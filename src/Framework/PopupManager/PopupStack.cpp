@@ -46,6 +46,13 @@ void ShowThoseBelow(const Popups& stack, const PopupBaseWindow& window) {
     }
 }
 
+/// Whether the window is unlisted, or below a popup other than those that the blocker raises to the top.
+bool IsCovered(const Popups& stack, const PopupBaseWindow& window) {
+    const auto entry = std::ranges::find(stack, &window, &Ref<PopupBaseWindow>::Get);
+    return entry == stack.end() ||
+           std::any_of(std::next(entry), stack.end(), [](const auto& above) { return !above->UnBlocable(); });
+}
+
 void HandBlockerTo(UI_Blocker& blocker, const PopupBaseWindow& user) {
     const int place = user.GetTransform().SiblingIndex();
     SetBlockerSiblingIndex(blocker.GetTransform().SiblingIndex() < place ? place - 1 : place);
@@ -91,7 +98,7 @@ void AddOnStack(PopupBaseWindow& newWindow) {
 void RemoveFromStack(PopupBaseWindow& window) {
     if (!IsPlaying() || IsA<UI_Blocker>(window)) return;
     const Popups before = Stack();
-    if (before.empty() || before.back() != &window)
+    if (IsCovered(before, window))
         Log::Warning("Removing window {} that is not on top of the stack", window.Name());
 
     ShowThoseBelow(before, window);

@@ -1,6 +1,7 @@
 #include "Scripts/Objectives/ObjectiveTest.h"
 
 #include "Engine/Interface/Canvas.h"
+#include "Framework/PopupManager/PopupManager.h"
 #include "Scripts/MiniGames/Framework/MiniGame.h"
 #include "Scripts/Objectives/WorkGauge.h"
 #include "Scripts/ScoreSystem/ScoreSystem.h"
@@ -252,6 +253,28 @@ TEST_F(ObjectiveTest, ThePauseMenuDimsTheGaugeOnlyWhileItChangesSize) {
     Events().pauseMenuChangeSize.Invoke(1);
     Step();
     EXPECT_EQ(alpha, 1);
+}
+
+// A blocking popup raises the gauge over those below it, such as a gesture that the pause menu covers.
+TEST_F(ObjectiveTest, AWindowBelowNothingButTheGaugeClosesAsTheTopOne) {
+    const Ref<DataObjective> goal = Open(counting);
+    const auto pop = [&](const std::string& name, std::string_view fields) {
+        Write(name + ".template.yaml",
+              fmt::format("template: Interface/Window\nPopupBaseWindow: {{ {} }}", fields));
+        const auto popup = Kvo::PopupManager::PopWindow(
+            Resources::LoadTemplate(name)->GetComponent<Kvo::PopupBaseWindow>(), true);
+        StepSeconds(0.6f);
+        return popup;
+    };
+    const auto gesture = pop("Gesture", "usesBlocker: false");
+    const auto pause = pop("Pause", "");
+    pause->Close();
+    StepSeconds(0.6f);
+    ASSERT_EQ(Kvo::PopupManager::Stack().back(), goal->gauge.Get());
+    gesture->Close();
+    StepSeconds(0.6f);
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+    EXPECT_EQ(Kvo::PopupManager::Stack(), std::vector<Ref<Kvo::PopupBaseWindow>>{goal->gauge});
 }
 
 }  // namespace
