@@ -96,7 +96,9 @@ void BalloonManager::OnDisable() {
 }
 
 void BalloonManager::OnCompoundStarting(Ref<CompoundAssembler> assembler) {
-    if (currentCompoundAssembler) Log::Warning("Multiple Compounds at the same time?");
+    // Each step of a recipe announces its assembler again.
+    if (currentCompoundAssembler && currentCompoundAssembler != assembler)
+        Log::Warning("Multiple Compounds at the same time?");
     currentCompoundAssembler = assembler;
 }
 

@@ -40,9 +40,10 @@ void PredictedCompound::ContinueRecipePredictionWith(Ref<IngredientButton> butto
 
 PredictedCompound::StepResult PredictedCompound::WorkOnPredictedCompound(Ref<IngredientButton> button) {
     const auto expects = [&](const CompoundRecipe* recipe) { return recipe->ExpectingIngredient(button); };
+    // The player's mistake, which the caller reports to the floor.
     if (std::ranges::none_of(acceptableRecipes, expects)) {
-        Log::Warning("{} not expecting ingredient {} at step {}", name, button->Name(),
-                     acceptableRecipes.empty() ? "unknown" : std::to_string(WorkStep()));
+        Log::Info("{} not expecting ingredient {} at step {}", name, button->Name(),
+                  acceptableRecipes.empty() ? "unknown" : std::to_string(WorkStep()));
         return StepResult::notExpected;
     }
     AnnounceStep();
@@ -52,7 +53,7 @@ PredictedCompound::StepResult PredictedCompound::WorkOnPredictedCompound(Ref<Ing
         switch (recipe->AddIngredient(button)) {
             case CompoundRecipe::AddResult::NextStep: result = StepResult::nextstep; break;
             case CompoundRecipe::AddResult::Error:
-                Log::Warning("Error in recipe next step");
+                Log::Info("Error in recipe next step");  // a mistake, or a recipe that parts from the others
                 if (cancelled) return StepResult::notExpected;  // by the mistake that the recipe has raised
                 if (result != StepResult::nextstep) result = StepResult::notExpected;
                 break;

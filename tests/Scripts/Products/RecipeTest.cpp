@@ -1,6 +1,7 @@
 #include "KitchenTest.h"
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -40,6 +41,7 @@ TEST_F(RecipeTest, TapsChooseAmongRecipesThatShareAFirstStepAheadOfTheHeroine) {
     EXPECT_EQ(StockOf("Y"), 1);
     EXPECT_THAT(heard, ElementsAre("compoundFirstStep", "compoundStepFinished", "compoundFirstStep",
                                    "compoundStep", "compoundStepFinished"));
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
 }
 
 TEST_F(RecipeTest, AWrongFirstIngredientIsAMistake) {
@@ -50,6 +52,7 @@ TEST_F(RecipeTest, AWrongFirstIngredientIsAMistake) {
     LetHerFinish();
     EXPECT_THAT(heard, ElementsAre("heroMistake"));
     EXPECT_EQ(StockOf("Y"), 3);
+    EXPECT_THAT(TakeWarnings(), IsEmpty());  // a player's mistake is ordinary play
 }
 
 TEST_F(RecipeTest, AHalfMadeDishWaitsUntilThePlayerTurnsElsewhereAndThenGoesBack) {
@@ -113,6 +116,7 @@ TEST_F(RecipeTest, ADishWithNoRoomOnTheTrayIsOneMistake) {
     EXPECT_THAT(heard, ElementsAre("heroMistake"));
     EXPECT_EQ(OnTray(), "water");
     EXPECT_EQ(StockOf("X"), 3);
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
 }
 
 TEST_F(RecipeTest, TappingOnPastAShorterRecipeMakesTheLongerAndLeavesNoReservation) {
