@@ -11,9 +11,7 @@ AssetPtr<Asset> LoadSingleton(const TypeInfo& type, const std::string& path) {
     AssetPtr<Asset> asset = Resources::Load(type, path);
     const auto took = duration_cast<milliseconds>(steady_clock::now() - began);
     if (!asset) Log::Warning("Can't load singleton at {}", path);
-    // Only information: it measures how busy the machine is as much as the asset, and the same play must
-    // log the same warnings on a loaded machine as on a quiet one. The playtest measures loading.
-    if (took > 500ms) Log::Info("Singleton {} took {} milliseconds to create.", path, took.count());
+    if (took > 500ms) Log::Warning("Singleton {} took {} milliseconds to create.", path, took.count());
     return asset;
 }
 
