@@ -24,7 +24,7 @@ public:
     virtual Ref<T> Spawn() {
         if (stack.empty()) {
             Refill((ActiveObjects() + 1) / 2);
-            Log::Info("Refilled stack. New size = {}", CurrentPoolSize());
+            Log::Warning("Refilled stack. New size = {}", CurrentPoolSize());
             if (stack.empty()) throw std::logic_error("A pool set up with no objects has none to hand out");
         }
         const Ref<T> object = activeObjects.emplace_back(stack.back());

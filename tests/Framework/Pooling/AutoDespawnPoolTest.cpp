@@ -35,7 +35,7 @@ TEST_F(AutoDespawnPoolTest, GrowsByHalfAndTakesAllBackOnScaledTime) {
     EXPECT_EQ(pool->ActiveObjects(), 6);
     StepSeconds(0.2f);
     EXPECT_EQ(pool->AvailablesObjectsInPool(), 8);
-    EXPECT_EQ(TakeInfos().back(), "Refilled stack. New size = 8");
+    EXPECT_EQ(TakeWarnings().back(), "Refilled stack. New size = 8");
 }
 
 TEST_F(AutoDespawnPoolTest, TakesBackWhatIsOutOnceAndHandsOutTheLastReturnedFirst) {
@@ -48,13 +48,14 @@ TEST_F(AutoDespawnPoolTest, TakesBackWhatIsOutOnceAndHandsOutTheLastReturnedFirs
     EXPECT_EQ(pool->AvailablesObjectsInPool(), pool->CurrentPoolSize());
     for (const Ref<PooledSpark>& spark : sparks) EXPECT_EQ(spark->history, "+-");
     EXPECT_EQ(pool->Spawn(), sparks[2]);
+    TakeWarnings();
 }
 
 TEST_F(AutoDespawnPoolTest, APoolOfNoObjectsHandsOutNone) {
     AutoDespawnPool empty;
     empty.InitWithSize(0, Resources::LoadTemplate("Spark")->GetComponent<PooledSpark>(), {});
     EXPECT_THROW(empty.Spawn(), std::logic_error);
-    EXPECT_THAT(TakeInfos(), testing::Contains("Refilled stack. New size = 0"));
+    EXPECT_THAT(TakeWarnings(), testing::ElementsAre("Refilled stack. New size = 0"));
 }
 
 TEST_F(AutoDespawnPoolTest, ACountdownAffectsOnlyItsOwnSpawn) {

@@ -8,7 +8,6 @@
 namespace Kvo {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -104,7 +103,7 @@ TEST_F(Effects, ThePoolGrowsByHalfWhenEverySourceIsTaken) {
     const auto sfx = Effect("sounds: [Low]");
     for (int i = 0; i < 45; ++i) SFXSingletonPlayer::StaticPlay(sfx, group);
     EXPECT_THAT(TakenSources(), SizeIs(45));
-    EXPECT_THAT(TakeInfos(), Contains("Refilled stack. New size = 45"));
+    EXPECT_THAT(TakeWarnings(), ElementsAre("Refilled stack. New size = 45"));
 }
 
 TEST_F(Effects, WhatIsMissingMeansSilence) {
