@@ -40,10 +40,9 @@ void PredictedCompound::ContinueRecipePredictionWith(Ref<IngredientButton> butto
 
 PredictedCompound::StepResult PredictedCompound::WorkOnPredictedCompound(Ref<IngredientButton> button) {
     const auto expects = [&](const CompoundRecipe* recipe) { return recipe->ExpectingIngredient(button); };
-    // The player's mistake, which the caller reports to the floor.
     if (std::ranges::none_of(acceptableRecipes, expects)) {
-        Log::Info("{} not expecting ingredient {} at step {}", name, button->Name(),
-                  acceptableRecipes.empty() ? "unknown" : std::to_string(WorkStep()));
+        Log::Warning("{} not expecting ingredient {} at step {}", name, button->Name(),
+                     acceptableRecipes.empty() ? "unknown" : std::to_string(WorkStep()));
         return StepResult::notExpected;
     }
     AnnounceStep();
@@ -53,7 +52,7 @@ PredictedCompound::StepResult PredictedCompound::WorkOnPredictedCompound(Ref<Ing
         switch (recipe->AddIngredient(button)) {
             case CompoundRecipe::AddResult::NextStep: result = StepResult::nextstep; break;
             case CompoundRecipe::AddResult::Error:
-                Log::Info("Error in recipe next step");  // a mistake, or a recipe that parts from the others
+                Log::Warning("Error in recipe next step");
                 if (cancelled) return StepResult::notExpected;  // by the mistake that the recipe has raised
                 if (result != StepResult::nextstep) result = StepResult::notExpected;
                 break;

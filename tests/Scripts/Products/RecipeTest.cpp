@@ -1,7 +1,9 @@
 #include "KitchenTest.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -52,7 +54,7 @@ TEST_F(RecipeTest, AWrongFirstIngredientIsAMistake) {
     LetHerFinish();
     EXPECT_THAT(heard, ElementsAre("heroMistake"));
     EXPECT_EQ(StockOf("Y"), 3);
-    EXPECT_THAT(TakeWarnings(), IsEmpty());  // a player's mistake is ordinary play
+    EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr(" not expecting ingredient ")));
 }
 
 TEST_F(RecipeTest, AHalfMadeDishWaitsUntilThePlayerTurnsElsewhereAndThenGoesBack) {
@@ -116,7 +118,7 @@ TEST_F(RecipeTest, ADishWithNoRoomOnTheTrayIsOneMistake) {
     EXPECT_THAT(heard, ElementsAre("heroMistake"));
     EXPECT_EQ(OnTray(), "water");
     EXPECT_EQ(StockOf("X"), 3);
-    EXPECT_THAT(TakeWarnings(), IsEmpty());
+    EXPECT_THAT(TakeWarnings(), Not(IsEmpty()));  // the mistake is logged
 }
 
 TEST_F(RecipeTest, TappingOnPastAShorterRecipeMakesTheLongerAndLeavesNoReservation) {
