@@ -1,9 +1,7 @@
 #include "Engine/Interface/GraphicRaycaster.h"
 
-#include <algorithm>
 #include <optional>
 #include <tuple>
-#include <vector>
 
 #include "Engine/Core/Global.h"
 #include "Engine/Interface/Canvas.h"
@@ -19,29 +17,36 @@ auto DrawOrder(const Canvas& canvas, Ref<Camera> camera) {
     return std::tuple(!camera, camera ? camera->depth : 0, canvas.SortingOrder(), -distance, canvas.Id());
 }
 
-/// The element and those above it, from the top.
-std::vector<const Transform*> PathTo(const Transform& element) {
-    std::vector<const Transform*> path;
-    for (const Transform* step = &element; step; step = step->Parent().Get()) path.push_back(step);
-    std::ranges::reverse(path);
-    return path;
+int Depth(const Transform& element) {
+    int depth = 0;
+    for (Ref<Transform> step = element.Parent(); step; step = step->Parent()) ++depth;
+    return depth;
 }
 
 /// Whether a canvas draws one graphic before the other, both its own: an object before those below it,
 /// its components in their order, and siblings in theirs.
 bool DrawnBefore(const Graphic& one, const Graphic& other) {
-    const std::vector<const Transform*> path = PathTo(one.GetTransform());
-    const std::vector<const Transform*> otherPath = PathTo(other.GetTransform());
-    const auto [step, otherStep] = std::ranges::mismatch(path, otherPath);
-    if (step == path.end() && otherStep == otherPath.end()) {
-        const auto& components = one.GetGameObject().Components();
-        const auto place = [&](const Graphic& graphic) {
-            return std::ranges::find_if(components, [&](const auto& it) { return it.get() == &graphic; });
-        };
-        return place(one) < place(other);
+    if (&one.GetGameObject() == &other.GetGameObject()) {
+        for (const auto& component : one.GetGameObject().Components()) {
+            if (component.get() == &one || component.get() == &other) return component.get() == &one;
+        }
     }
-    if (step == path.end() || otherStep == otherPath.end()) return step == path.end();
-    return (*step)->SiblingIndex() < (*otherStep)->SiblingIndex();
+    const Transform* mine = &one.GetTransform();
+    const Transform* theirs = &other.GetTransform();
+    const int myDepth = Depth(*mine), theirDepth = Depth(*theirs);
+    for (int depth = myDepth; depth > theirDepth; --depth) mine = mine->Parent().Get();
+    for (int depth = theirDepth; depth > myDepth; --depth) theirs = theirs->Parent().Get();
+    if (mine == theirs) return myDepth < theirDepth;  // one is above the other
+
+    while (mine->Parent() != theirs->Parent()) {
+        mine = mine->Parent().Get();
+        theirs = theirs->Parent().Get();
+    }
+    if (!mine->Parent()) return mine->SiblingIndex() < theirs->SiblingIndex();
+    for (const Transform* sibling : mine->Parent()->Children()) {
+        if (sibling == mine || sibling == theirs) return sibling == mine;
+    }
+    return false;
 }
 
 }  // namespace
