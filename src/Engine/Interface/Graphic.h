@@ -26,6 +26,7 @@ public:
     AssetPtr<Material> material;  // none: the usual one
 
 protected:
+    // They add it to the raycast targets and take it off: an override calls them.
     void OnEnable() override;
     void OnDisable() override;
 
