@@ -35,19 +35,16 @@ bool InheritFromAbove(const Transform& element, Appearance& appearance) {
     return !parent || (InheritFromAbove(*parent, appearance) && Inherit(*parent, appearance));
 }
 
-void Walk(const Transform& element, Appearance appearance, const Canvas& canvas, Canvas::Purpose purpose,
+void Walk(const Transform& element, Appearance appearance, const Canvas& canvas,
           const Canvas::Visitor& visit) {
     if (!element.GetGameObject().IsActiveSelf() || !Inherit(element, appearance)) return;
-    if (appearance.sortedBy != &canvas) return;
-    if (purpose == Canvas::Purpose::Hit ? !appearance.blocksRaycasts : appearance.tint.a <= 0) return;
+    if (appearance.sortedBy != &canvas || appearance.tint.a <= 0) return;
 
     for (const auto& component : PartsOf(element)) {
         auto* graphic = ComponentCast<Graphic>(*component);
-        if (!graphic || !graphic->IsEnabled()) continue;
-        if (purpose == Canvas::Purpose::Draw || graphic->raycastTarget)
-            Guarded(*graphic, [&] { visit(*graphic, appearance); });
+        if (graphic && graphic->IsEnabled()) Guarded(*graphic, [&] { visit(*graphic, appearance); });
     }
-    for (const Transform* child : element.Children()) Walk(*child, appearance, canvas, purpose, visit);
+    for (const Transform* child : element.Children()) Walk(*child, appearance, canvas, visit);
 }
 
 }  // namespace
@@ -123,10 +120,16 @@ void Canvas::Fit() {
     if (rect->LocalScale() != Vector3(scale)) rect->SetLocalScale(Vector3(scale));
 }
 
-void Canvas::ForEachGraphic(Purpose purpose, const Visitor& visit) const {
+std::optional<Appearance> Canvas::AppearanceOf(const Transform& element) {
+    Appearance appearance;
+    if (!InheritFromAbove(element, appearance) || !Inherit(element, appearance)) return std::nullopt;
+    return appearance;
+}
+
+void Canvas::ForEachGraphic(const Visitor& visit) const {
     if (!overrideSorting && !IsRoot()) return;
     Appearance appearance;
-    if (InheritFromAbove(GetTransform(), appearance)) Walk(GetTransform(), appearance, *this, purpose, visit);
+    if (InheritFromAbove(GetTransform(), appearance)) Walk(GetTransform(), appearance, *this, visit);
 }
 
 bool Canvas::IsOverlay() const {
@@ -139,7 +142,7 @@ bool Canvas::IsSeenBy(const Camera& camera) const {
 }
 
 void Canvas::Draw(Painter& painter) {
-    ForEachGraphic(Purpose::Draw, [&](Graphic& graphic, const Appearance& appearance) {
+    ForEachGraphic([&](Graphic& graphic, const Appearance& appearance) {
         Brush brush = (graphic.material ? graphic.material : Material::Default())->MakeBrush();
         brush.tint = brush.tint * graphic.Tint() * appearance.tint;
         if (brush.tint.a <= 0) return;

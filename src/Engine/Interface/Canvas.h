@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "Engine/Interface/Appearance.h"
 #include "Engine/Interface/Graphic.h"
@@ -40,12 +41,15 @@ public:
     /// Does this one's share of FitAll.
     void Fit();
 
-    enum class Purpose { Draw, Hit };
+    /// What the element has from its own object and all those above it, unless a disabled canvas hides
+    /// it. Its sortedBy is the canvas that draws it, if any.
+    static std::optional<Appearance> AppearanceOf(const Transform& element);
+
     using Visitor = std::function<void(Graphic&, const Appearance&)>;
 
-    /// Visits, from back to front, the graphics that it draws by itself, or those of them that the pointer
-    /// can hit. The visitor must leave the hierarchy alone.
-    void ForEachGraphic(Purpose purpose, const Visitor& visit) const;
+    /// Visits, from back to front, the graphics that it draws by itself. The visitor must leave the
+    /// hierarchy alone.
+    void ForEachGraphic(const Visitor& visit) const;
 
     bool IsOverlay() const override;
     bool IsSeenBy(const Camera& camera) const override;

@@ -1,5 +1,7 @@
 #include "Engine/Interface/Graphic.h"
 
+#include "Engine/Core/Global.h"
+
 namespace Engine {
 
 void Graphic::Describe(Schema<Graphic>& schema) {
@@ -7,8 +9,26 @@ void Graphic::Describe(Schema<Graphic>& schema) {
         .Property(
             "alpha", [](const Graphic& graphic) { return graphic.color.a; },
             [](Graphic& graphic, float alpha) { graphic.color.a = alpha; })
-        .Field("raycastTarget", &Graphic::raycastTarget)
+        .Property("raycastTarget", &Graphic::IsRaycastTarget, &Graphic::SetRaycastTarget)
         .Field("material", &Graphic::material);
+}
+
+void Graphic::SetRaycastTarget(bool on) {
+    raycastTarget = on;
+    if (!IsActiveAndEnabled()) return;
+    if (on) {
+        Global<RaycastTargets>().Add(this);
+    } else {
+        Global<RaycastTargets>().Remove(this);
+    }
+}
+
+void Graphic::OnEnable() {
+    if (raycastTarget) Global<RaycastTargets>().Add(this);
+}
+
+void Graphic::OnDisable() {
+    Global<RaycastTargets>().Remove(this);
 }
 
 }  // namespace Engine

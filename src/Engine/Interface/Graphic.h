@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Roster.h"
 #include "Engine/Interface/GraphicMesh.h"
 #include "Engine/Interface/LayoutElement.h"
 #include "Engine/Rendering/Material.h"
@@ -17,10 +18,24 @@ public:
 
     float PreferredSize(Dimension) override { return 0; }
 
+    /// Whether the pointer can hit it.
+    bool IsRaycastTarget() const { return raycastTarget; }
+    void SetRaycastTarget(bool on);
+
     Color color;
-    bool raycastTarget = true;
     AssetPtr<Material> material;  // none: the usual one
+
+protected:
+    // They add it to the raycast targets and take it off: an override calls them.
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    bool raycastTarget = true;
 };
+
+/// The graphics that are enabled with raycastTarget on: the only ones that the hit test looks at.
+struct RaycastTargets : Roster<Graphic> {};
 
 /// A component that reworks the mesh of the graphic on its object.
 class MeshEffect {

@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include "Engine/Core/Global.h"
-#include "Engine/Core/Roster.h"
 #include "Engine/Interface/Canvas.h"
 #include "Engine/Interface/ScreenSpace.h"
 #include "Engine/Rendering/Screen.h"
@@ -18,15 +17,36 @@ auto DrawOrder(const Canvas& canvas, Ref<Camera> camera) {
     return std::tuple(!camera, camera ? camera->depth : 0, canvas.SortingOrder(), -distance, canvas.Id());
 }
 
-Graphic* ForemostHit(const Canvas& canvas, Vector2 point, Ref<Camera> camera) {
-    Graphic* foremost = nullptr;
-    canvas.ForEachGraphic(Canvas::Purpose::Hit, [&](Graphic& graphic, const Appearance& appearance) {
-        const RectTransform& rect = graphic.GetRectTransform();
-        if (!ContainsScreenPoint(rect, point, camera)) return;
-        if (!appearance.clip || appearance.clip->Contains(*ScreenToWorldPoint(rect, point, camera)))
-            foremost = &graphic;
-    });
-    return foremost;
+int Depth(const Transform& element) {
+    int depth = 0;
+    for (Ref<Transform> step = element.Parent(); step; step = step->Parent()) ++depth;
+    return depth;
+}
+
+/// Whether a canvas draws one graphic before the other, both its own: an object before those below it,
+/// its components in their order, and siblings in theirs.
+bool DrawnBefore(const Graphic& one, const Graphic& other) {
+    if (&one.GetGameObject() == &other.GetGameObject()) {
+        for (const auto& component : one.GetGameObject().Components()) {
+            if (component.get() == &one || component.get() == &other) return component.get() == &one;
+        }
+    }
+    const Transform* mine = &one.GetTransform();
+    const Transform* theirs = &other.GetTransform();
+    const int myDepth = Depth(*mine), theirDepth = Depth(*theirs);
+    for (int depth = myDepth; depth > theirDepth; --depth) mine = mine->Parent().Get();
+    for (int depth = theirDepth; depth > myDepth; --depth) theirs = theirs->Parent().Get();
+    if (mine == theirs) return myDepth < theirDepth;  // one is above the other
+
+    while (mine->Parent() != theirs->Parent()) {
+        mine = mine->Parent().Get();
+        theirs = theirs->Parent().Get();
+    }
+    if (!mine->Parent()) return mine->SiblingIndex() < theirs->SiblingIndex();
+    for (const Transform* sibling : mine->Parent()->Children()) {
+        if (sibling == mine || sibling == theirs) return sibling == mine;
+    }
+    return false;
 }
 
 }  // namespace
@@ -37,17 +57,26 @@ Ref<Graphic> GraphicRaycaster::Raycast(Vector2 point) {
     if (!Rect::FromCorners({}, Screen::Size()).Contains(point)) return {};
     Graphic* best = nullptr;
     decltype(DrawOrder(std::declval<Canvas>(), {})) bestOrder;
-    Global<Roster<Canvas>>().ForEach([&](const Canvas& canvas) {
-        if (!canvas.Root().GetComponent<GraphicRaycaster>()) return;
-        const Ref<Camera> camera = canvas.ViewingCamera();
-        if (camera ? !camera->PixelRect().Contains(point) : !canvas.IsOverlay()) return;
+    Global<RaycastTargets>().ForEach([&](Graphic& graphic) {
+        Guarded(graphic, [&] {
+            // The rectangle first: it rules out most, and it is the cheapest to ask.
+            const RectTransform& rect = graphic.GetRectTransform();
+            const Ref<Camera> camera = CameraOf(rect);
+            if (!ContainsScreenPoint(rect, point, camera)) return;
 
-        const auto order = DrawOrder(canvas, camera);
-        if (best && order < bestOrder) return;
-        if (Graphic* hit = ForemostHit(canvas, point, camera)) {
-            best = hit;
+            const std::optional<Appearance> appearance = Canvas::AppearanceOf(rect);
+            if (!appearance || !appearance->blocksRaycasts || !appearance->sortedBy) return;
+            const Canvas& canvas = *appearance->sortedBy;
+            if (!canvas.Root().GetComponent<GraphicRaycaster>()) return;
+            if (camera ? !camera->PixelRect().Contains(point) : !canvas.IsOverlay()) return;
+            if (appearance->clip && !appearance->clip->Contains(*ScreenToWorldPoint(rect, point, camera)))
+                return;
+
+            const auto order = DrawOrder(canvas, camera);
+            if (best && (order < bestOrder || (order == bestOrder && DrawnBefore(graphic, *best)))) return;
+            best = &graphic;
             bestOrder = order;
-        }
+        });
     });
     return best;
 }

@@ -8,7 +8,7 @@ namespace Engine {
 /// The sprite is that of the system's material; tint and blending are those of this graphic's.
 class UIParticleSystem : public Graphic {
 public:
-    UIParticleSystem() { raycastTarget = false; }
+    UIParticleSystem() { SetRaycastTarget(false); }
 
     void BuildMesh(GraphicMesh& mesh) override;
 };

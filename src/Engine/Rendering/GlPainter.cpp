@@ -128,12 +128,13 @@ GlPainter::Batch* GlPainter::Add(const Brush& brush, const Matrix4& toWorld, std
         return nullptr;
     }
 
-    if (brush.texture) state.texture = Global<TextureStore>().Prepare(*brush.texture);
+    const bool shrunk = brush.texture && IsShrunk(added, brush.texture->Size());
+    if (brush.texture) state.texture = Global<TextureStore>().Prepare(*brush.texture, shrunk);
     if (state.texture && !state.texture->target) {
         for (GpuVertex& vertex : added) vertex.uvAndGlow.y = 1 - vertex.uvAndGlow.y;
     }
-    state.mipmapped = state.texture && state.texture->mipmapState != GpuTexture::Mipmaps::None &&
-                      IsShrunk(added, brush.texture->Size()) && TextureStore::Mipmap(*state.texture);
+    state.mipmapped = shrunk && state.texture->mipmapState != GpuTexture::Mipmaps::None &&
+                      TextureStore::Mipmap(*state.texture);
     Batch& batch = ChooseBatch(std::move(state), footprint);
     batch.footprints.push_back(footprint);
     batch.tinted |= tinted;

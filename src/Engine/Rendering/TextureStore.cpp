@@ -21,18 +21,56 @@ std::size_t Area(Vector2Int size) {
     return static_cast<std::size_t>(size.x) * size.y;
 }
 
+int MipLevels(Vector2Int size) {
+    return std::min<int>(mostMipLevels, std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
+}
+
+/// Half the size, each texel the mean of the two by two that it covers; an odd last row or column is
+/// left out.
+Bitmap Halved(const Bitmap& picture) {
+    const Vector2Int size = glm::max(picture.size / 2, 1);
+    Bitmap half{size, std::vector<std::uint8_t>(Area(size) * 4)};
+    const auto at = [&](int x, int y) {
+        const int within = std::min(y, picture.size.y - 1) * picture.size.x + std::min(x, picture.size.x - 1);
+        return &picture.bytes[static_cast<std::size_t>(within) * 4];
+    };
+    std::uint8_t* texel = half.bytes.data();
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x, texel += 4) {
+            const std::uint8_t* quad[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                          at(2 * x + 1, 2 * y + 1)};
+            for (int i = 0; i < 4; ++i)
+                texel[i] =
+                    static_cast<std::uint8_t>((quad[0][i] + quad[1][i] + quad[2][i] + quad[3][i] + 2) / 4);
+        }
+    }
+    return half;
+}
+
+/// Fills in the smaller versions of the bound texture from its premultiplied picture. They are made here
+/// rather than by the GPU, since software GL compiles a program of its own for that, the first time
+/// for over a hundred milliseconds.
+void UploadMipmaps(Bitmap picture, GpuTexture& gpu) {
+    for (int level = 1, levels = MipLevels(picture.size); level < levels; ++level) {
+        picture = Halved(picture);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, picture.bytes.data());
+    }
+    gpu.mipmapState = GpuTexture::Mipmaps::Made;
+    gpu.bytes = gpu.bytes * 4 / 3;
+}
+
 /// The smaller versions are made only once the picture is drawn small, since most never are and they
 /// would add a third to its memory.
-void AllocatePicture(Bitmap picture, GpuTexture& gpu) {
-    const auto [width, height] = std::pair(picture.size.x, picture.size.y);
-    const int levels =
-        std::min<int>(mostMipLevels, std::bit_width(static_cast<unsigned>(std::max(width, height))));
+void AllocatePicture(Bitmap picture, GpuTexture& gpu, bool mipmapped) {
+    const int levels = MipLevels(picture.size);
     Premultiply(picture.bytes);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.bytes.data());
     gpu.mipmapState = levels > 1 ? GpuTexture::Mipmaps::Possible : GpuTexture::Mipmaps::None;
     gpu.bytes = picture.bytes.size();
+    if (mipmapped && levels > 1) UploadMipmaps(std::move(picture), gpu);
 }
 
 void AllocateTarget(Vector2Int size, GpuTexture& gpu) {
@@ -52,13 +90,13 @@ void AllocateTarget(Vector2Int size, GpuTexture& gpu) {
 
 }  // namespace
 
-const std::shared_ptr<GpuTexture>& TextureStore::Prepare(const Texture& texture) {
+const std::shared_ptr<GpuTexture>& TextureStore::Prepare(const Texture& texture, bool mipmapped) {
     if (!texture.gpu) {
         Evict(comfortableBytes - std::min(comfortableBytes, Area(texture.size) * 4), 1);
         texture.gpu = std::make_shared<GpuTexture>();
         texture.gpu->source = &texture;
         copies.push_back(texture.gpu);
-        Allocate(texture, *texture.gpu);
+        Allocate(texture, *texture.gpu, mipmapped);
     }
     if (texture.staleFromRow < texture.staleToRow) UploadStaleRows(texture);
     texture.gpu->lastDrawn = frame;
@@ -67,10 +105,15 @@ const std::shared_ptr<GpuTexture>& TextureStore::Prepare(const Texture& texture)
 
 bool TextureStore::Mipmap(GpuTexture& gpu) {
     if (gpu.mipmapState == GpuTexture::Mipmaps::Possible) {
+        // Decoding it again costs less than keeping every picture in memory for the few drawn small.
+        std::optional<Bitmap> picture = Bitmap::Load(gpu.source->File());
+        if (!picture) {
+            gpu.mipmapState = GpuTexture::Mipmaps::None;
+            return false;
+        }
+        Premultiply(picture->bytes);
         glBindTexture(GL_TEXTURE_2D, gpu.handle.Name());
-        glGenerateMipmap(GL_TEXTURE_2D);
-        gpu.mipmapState = GpuTexture::Mipmaps::Made;
-        gpu.bytes = gpu.bytes * 4 / 3;
+        UploadMipmaps(std::move(*picture), gpu);
     }
     return gpu.mipmapState == GpuTexture::Mipmaps::Made;
 }
@@ -88,7 +131,7 @@ std::size_t TextureStore::Bytes() const {
     return bytes;
 }
 
-void TextureStore::Allocate(const Texture& texture, GpuTexture& gpu) {
+void TextureStore::Allocate(const Texture& texture, GpuTexture& gpu, bool mipmapped) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gpu.handle.Name());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -100,7 +143,7 @@ void TextureStore::Allocate(const Texture& texture, GpuTexture& gpu) {
     } else if (texture.texels.empty()) {
         std::optional<Bitmap> picture = Bitmap::Load(texture.File());
         if (!picture) Log::Error("{}.png: the picture is damaged", texture.Path());
-        AllocatePicture(picture ? std::move(*picture) : Bitmap{{1, 1}, {0, 0, 0, 0}}, gpu);
+        AllocatePicture(picture ? std::move(*picture) : Bitmap{{1, 1}, {0, 0, 0, 0}}, gpu, mipmapped);
     } else {
         const bool coverage = texture.format == Texture::Format::Coverage;
         glTexStorage2D(GL_TEXTURE_2D, 1, coverage ? GL_R8 : GL_RGBA8, texture.size.x, texture.size.y);

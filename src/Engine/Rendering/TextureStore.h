@@ -33,7 +33,8 @@ struct GpuTexture {
 class TextureStore {
 public:
     /// The GPU's copy, up to date. This changes which texture and which framebuffer are bound.
-    const std::shared_ptr<GpuTexture>& Prepare(const Texture& texture);
+    /// `mipmapped`: it is about to be drawn small, so a picture decoded now gets its smaller versions too.
+    const std::shared_ptr<GpuTexture>& Prepare(const Texture& texture, bool mipmapped = false);
 
     /// Makes the smaller versions of a picture if it has none yet. Says whether it has them; a target or a
     /// texture made at run time never does. This changes which texture is bound.
@@ -43,7 +44,7 @@ public:
     std::size_t Bytes() const;
 
 private:
-    static void Allocate(const Texture& texture, GpuTexture& gpu);
+    static void Allocate(const Texture& texture, GpuTexture& gpu, bool mipmapped);
     static void UploadStaleRows(const Texture& texture);
 
     /// Lets go of the copies that have been idle for longest, until no more than `bytesToKeep` are left

@@ -8,7 +8,7 @@ ENGINE_REGISTER(DraggableMono);
 
 void DraggableMono::SetDraggable(bool on) {
     SetEnabled(on);
-    graphic()->raycastTarget = on;
+    graphic()->SetRaycastTarget(on);
 }
 
 void DraggableMono::OnBeginDrag(const PointerEvent& event) {

@@ -5,6 +5,7 @@
 #include "Engine/Interface/Canvas.h"
 #include "Engine/Interface/CanvasGroup.h"
 #include "Engine/Interface/GraphicRaycaster.h"
+#include "Engine/Interface/Image.h"
 #include "Engine/Interface/PointerEvent.h"
 #include "Engine/Platform/WindowInput.h"
 #include "Engine/Rendering/Screen.h"
@@ -172,6 +173,24 @@ TEST_F(PointerTest, WhatIsDrawnLastIsHitUnlessItLetsThePointerThrough) {
     EXPECT_EQ(HitAt(inWindow), "Back");
     Get<Canvas>("Canvas").SetEnabled(false);
     EXPECT_EQ(HitAt(middle), "nothing");
+}
+
+TEST_F(PointerTest, TheOrderOfTheHierarchyDecidesNotTheOrderOfEnabling) {
+    LoadCanvas(R"(
+  - { name: Back, rect: fill, Image: , children: [{ name: Inner, rect: { size: 40 }, Image: }] }
+  - { name: Front, rect: { size: 20 }, Image: })");
+    for (const char* name : {"Back", "Inner", "Front"}) Get<Image>(name).SetEnabled(false);
+    for (const char* name : {"Front", "Inner", "Back"}) Get<Image>(name).SetEnabled(true);
+    EXPECT_EQ(HitAt(middle), "Front");
+    EXPECT_EQ(HitAt(middle + 15.f), "Inner");
+
+    Get<Image>("Front").SetRaycastTarget(false);
+    EXPECT_EQ(HitAt(middle), "Inner");
+    Get<Image>("Front").SetRaycastTarget(true);
+    FindObject("Front")->GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(HitAt(middle), "Inner");
+    FindObject("Inner")->SetActive(false);
+    EXPECT_EQ(HitAt(middle), "Back");
 }
 
 TEST_F(PointerTest, CanvasesAreHitThroughTheirCamerasAndBelowOverlays) {

@@ -25,7 +25,7 @@ TEST_F(InterfaceComponentsTest, AButtonThatDrawsNothingAnimatesPressesOnlyWhileI
     EXPECT_TRUE(animator.GetBool("Normal"));
 
     animator.ResetTrigger("Pressed");
-    Get<NonDrawingGraphic>("Button").raycastTarget = false;
+    Get<NonDrawingGraphic>("Button").SetRaycastTarget(false);
     Tap(CenterOf("Button"));
     EXPECT_FALSE(animator.GetBool("Pressed"));
 }

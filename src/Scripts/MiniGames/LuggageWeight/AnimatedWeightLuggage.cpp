@@ -40,7 +40,7 @@ void AnimatedWeightLuggage::OnPointerEnter(const PointerEvent&) {
     if (!ticketBeingDraged || !ticketDragNDrop) return;
     WeightTicketDragNDrop& ticket = *ticketDragNDrop;
     ticket.SetDragable(false);
-    if (const Ref<Image>& image = ticket.TicketImage()) image->raycastTarget = false;
+    if (const Ref<Image>& image = ticket.TicketImage()) image->SetRaycastTarget(false);
     Transform& placed = ticket.GetTransform();
     if (stampImage) {
         const Transform& stamp = stampImage->GetTransform();

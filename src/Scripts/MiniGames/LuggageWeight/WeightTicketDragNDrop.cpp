@@ -42,7 +42,7 @@ void WeightTicketDragNDrop::ResetTicket() {
 
 void WeightTicketDragNDrop::SetDragable(bool value) {
     dragable = value;
-    if (ticketImage) ticketImage->raycastTarget = value;
+    if (ticketImage) ticketImage->SetRaycastTarget(value);
     if (!value) isDragged = false;
 }
 
@@ -61,7 +61,7 @@ void WeightTicketDragNDrop::OnPointerDown(const PointerEvent&) {
     if (miniGameWindow) miniGameWindow->OnTicketDragNDropPressed(this);
     Kvo::SFXSingletonPlayer::StaticPlay(onClickSFX, GameParameters::Get().miniGameAMG);
     // Out of the pointer's way, so that the bag underneath hears it come.
-    if (ticketImage) ticketImage->raycastTarget = false;
+    if (ticketImage) ticketImage->SetRaycastTarget(false);
     ApplyTicketSprite();
     isDragged = true;
 }
