@@ -239,8 +239,10 @@ void VFXManager::PlaceReadably(Canvas& canvas, const RectTransform& text, Vector
     if (const Ref<Camera> camera = PlaneProj::GetMainCamera()) {
         const float middle = camera->WorldToViewportPoint(position).x;
         const float halfWidth = camera->WorldToViewportPoint(position + Vector3(size.x / 2, 0, 0)).x - middle;
-        if (halfWidth > 0 && halfWidth < 0.5f) {
-            const float shift = std::max(halfWidth - middle, 0.f) - std::max(middle + halfWidth - 1, 0.f);
+        // Its words may fill the box to its ends, so the box keeps a little clear of the screen's edges.
+        const float reach = halfWidth + 0.01f;
+        if (halfWidth > 0 && reach < 0.5f) {
+            const float shift = std::max(reach - middle, 0.f) - std::max(middle + reach - 1, 0.f);
             position.x += shift / halfWidth * size.x / 2;
         }
     }
