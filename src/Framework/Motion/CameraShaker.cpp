@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "Engine/Core/Random.h"
+
 namespace Kvo {
 
 ENGINE_REGISTER(ShakeParameters);
@@ -57,8 +59,8 @@ Routine CameraShaker::WaitForDelay(int milliseconds) {
 Routine CameraShaker::ShakeRoutine(AssetPtr<ShakeParameters> parameters) {
     if (!parameters) throw std::invalid_argument("a shake needs parameters, or a defaultShake");
     SetShakeCount(shakeCount + 1);
-    const float width = parameters->horizontalRange.Value();
-    const float height = parameters->verticalRange.Value();
+    const float width = parameters->horizontalRange.Value(CosmeticRandom());
+    const float height = parameters->verticalRange.Value(CosmeticRandom());
     const float rate = 1000 / static_cast<float>(std::max(parameters->duration, 1));
 
     while (true) {

@@ -1,6 +1,7 @@
 // Character: expressions, and the blinks and the lips that go over them.
 #include <algorithm>
 
+#include "Engine/Core/Random.h"
 #include "Framework/Extensions/TimeExtensions.h"
 #include "Scripts/Characters/Character.h"
 
@@ -46,7 +47,9 @@ std::optional<Character::FaceSettings> Character::GenerateFacialExpressionSettin
 }
 
 double Character::NextBlinkTime() const {
-    return Time::Now() + (characterParameters ? characterParameters->eyeBlinkFrequency.Value() / 1000.0 : 0);
+    return Time::Now() + (characterParameters
+                              ? characterParameters->eyeBlinkFrequency.Value(CosmeticRandom()) / 1000.0
+                              : 0);
 }
 
 void Character::EnableMouthMovement(int durationMs) {
@@ -128,7 +131,7 @@ Routine Character::BlinkNowAndThen() {
 }
 
 Routine Character::Blink() {
-    const int duration = characterParameters->eyeBlinkDuration.Value();
+    const int duration = characterParameters->eyeBlinkDuration.Value(CosmeticRandom());
     const float closingShare = characterParameters->eyeClosingPercentage;
     const int closing = static_cast<int>(static_cast<float>(duration) * closingShare);
     const int opening = static_cast<int>(static_cast<float>(duration) * (1 - closingShare));

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Random.h"
 #include "Framework/EventSystem/GameEventSystem.h"
-#include "Framework/Extensions/CollectionsExtensions.h"
 #include "Scripts/Luggage/MovingLuggage.h"
 
 using Kvo::GameEventSystem;
@@ -61,13 +61,13 @@ void LuggageConveyor::Update() {
     spawnTimeDelay -= static_cast<int>(Time::Delta() * 1000);
     if (spawnTimeDelay > 0) return;
     SpawnRandomLuggage();
-    spawnTimeDelay = spawnDelay.Value();
+    spawnTimeDelay = spawnDelay.Value(CosmeticRandom());
 }
 
 void LuggageConveyor::SpawnRandomLuggage() {
     if (luggageTemplates.empty() || conveyorPoints.empty()) return;
-    const Ref<MovingLuggage> luggage =
-        Instantiate(*Kvo::Core::GetElementAtRandomIndex(luggageTemplates), &GetTransform());
+    const int drawn = CosmeticRandom().Range(0, static_cast<int>(luggageTemplates.size()));
+    const Ref<MovingLuggage> luggage = Instantiate(*luggageTemplates[drawn], &GetTransform());
     SetupMovingLuggage(luggage, conveyorPoints.front(), GetNextConveyorPoint(conveyorPoints.front()));
 }
 

@@ -9,8 +9,9 @@ class ConveyorPoint;
 class MovingLuggage;
 
 /// The luggage belt: whatever is put on it rides from point to point to the last, where it goes. While
-/// the shift runs and no station is broken, it brings luggage of its own now and then. Its times are of
-/// the engine's frame clock, which goes on while the level clock stands.
+/// the shift runs and no station is broken, it brings luggage of its own now and then, only for the look:
+/// which and when come from the cosmetic generator. Its times are of the engine's frame clock, which goes
+/// on while the level clock stands.
 class LuggageConveyor : public Kvo::Singleton<LuggageConveyor> {
 public:
     static void Describe(Schema<LuggageConveyor>& schema);

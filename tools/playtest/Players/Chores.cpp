@@ -397,7 +397,7 @@ std::vector<Target> TapsToGet(const AssetPtr<Product>& product, bool& ready) {
     return ToCook(product);
 }
 
-std::vector<Chore> ChoresOnTheFloor() {
+std::vector<Chore> ChoresOnTheFloor(bool playsAhead) {
     std::vector<Chore> chores;
     if (!Hero::Instance() || !Hero::Instance()->GetInventory()) return chores;
     for (const Ref<Customer>& customer : Passengers()) {
@@ -411,7 +411,7 @@ std::vector<Chore> ChoresOnTheFloor() {
     AddCheckout(chores);
     AddRestocks(chores);
     std::ranges::stable_sort(chores, std::ranges::greater(), &Chore::urgency);
-    ForTheObjective(chores);
+    ForTheObjective(chores, playsAhead);
     return chores;
 }
 

@@ -27,8 +27,9 @@ struct Chore {
 };
 
 /// Everything that could usefully be done now on the floor, as a person who knows the game sees it: whom to
-/// send where, whom to serve and with what, and when to check out. The heroine's queue counts as done.
-std::vector<Chore> ChoresOnTheFloor();
+/// send where, whom to serve and with what, and when to check out. The heroine's queue counts as done. A
+/// player who plays ahead also plans for the objective several chores at once.
+std::vector<Chore> ChoresOnTheFloor(bool playsAhead);
 
 /// The taps that put one more of a product on the tray, beginning now, or none if it can't be had now.
 /// `ready` tells whether the product is there once they are done; it is not for a product that has yet to

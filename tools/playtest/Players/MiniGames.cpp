@@ -22,14 +22,19 @@ bool TeachMiniGame(const std::type_info& window, MiniGamePlay play) {
     return true;
 }
 
-bool PlayMiniGame(Hand& hand) {
+bool PlayMiniGame(Hand& hand, Knack& knack) {
     const Ref<MiniGameWindow> window = Engine::FindObjectOfType<MiniGameWindow>();
     if (!window) return false;
     const MiniGameWindow& open = *window;
     const auto taught = Teachings().find(typeid(open));
+    if (knack.window != window) {
+        knack.window = window;
+        knack.framesLooked = 0;
+    }
     // It takes no input while it opens, nor while it closes.
-    if (taught != Teachings().end() && !window->IsOpening() && !window->IsAskedToClose())
-        taught->second(*window, hand);
+    if (taught != Teachings().end() && !window->IsOpening() && !window->IsAskedToClose() &&
+        knack.framesLooked++ >= knack.looksFrames)
+        taught->second(*window, hand, knack);
     return true;
 }
 

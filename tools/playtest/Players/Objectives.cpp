@@ -1,6 +1,7 @@
 #include "Objectives.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "Engine/Scene/Search.h"
 #include "Scripts/Characters/Hero/Hero.h"
@@ -28,28 +29,30 @@ const Tracker* Running() {
 
 int FreeSlots() {
     const Inventory& tray = Hero::Instance()->Tray();
-    return tray.GetCapacity() - tray.CountFullSlots();
+    return tray.GetSize() - tray.CountFullSlots();
 }
 
-/// A chain of services: what two passengers want goes on the tray before either is served, since taking
-/// anything breaks the chain. One alone waits for another while its hearts keep.
-void ServeTwoInARow(std::vector<Chore>& chores) {
-    const auto fetchesFirst = [](const Chore& chore) { return chore.handsOver && chore.taps.size() > 1; };
-    const auto first = std::ranges::find_if(chores, fetchesFirst);
-    if (first == chores.end() || FreeSlots() < 2) return;
-    const auto second = std::find_if(std::next(first), chores.end(), fetchesFirst);
-    if (second == chores.end()) {
-        if (first->mayWait) chores.erase(first);
+/// A chain of services: what several passengers want goes on the tray, as many as it has room for, before
+/// any is served, since taking anything breaks the chain. One alone waits for another while its hearts keep.
+void ServeSeveralInARow(std::vector<Chore>& chores) {
+    const int room = FreeSlots();
+    if (room < 2) return;
+    std::vector<std::size_t> picked;  // in the order of urgency
+    for (std::size_t i = 0; i < chores.size() && std::ssize(picked) < room; ++i) {
+        if (chores[i].handsOver && chores[i].taps.size() > 1) picked.push_back(i);
+    }
+    if (picked.size() < 2) {
+        if (picked.size() == 1 && chores[picked[0]].mayWait) chores.erase(chores.begin() + picked[0]);
         return;
     }
 
-    Chore both{.urgency = first->urgency, .handsOver = true};
-    both.taps.assign(first->taps.begin(), first->taps.end() - 1);
-    both.taps.insert(both.taps.end(), second->taps.begin(), second->taps.end() - 1);
-    both.taps.push_back(first->taps.back());
-    both.taps.push_back(second->taps.back());
-    chores.erase(second);
-    *first = std::move(both);
+    Chore all{.urgency = chores[picked[0]].urgency, .handsOver = true};
+    for (const std::size_t i : picked)
+        all.taps.insert(all.taps.end(), chores[i].taps.begin(), chores[i].taps.end() - 1);
+    for (const std::size_t i : picked) all.taps.push_back(chores[i].taps.back());
+    for (const std::size_t i : std::views::reverse(picked) | std::views::take(picked.size() - 1))
+        chores.erase(chores.begin() + i);
+    chores[picked[0]] = std::move(all);
 }
 
 bool Listed(const std::vector<AssetPtr<Product>>& list, const AssetPtr<Product>& product) {
@@ -102,12 +105,12 @@ void CatchBreath(const KeepCoolTracker& rule, std::vector<Chore>& chores) {
 
 }  // namespace
 
-void ForTheObjective(std::vector<Chore>& chores) {
-    // Two on the tray at once also save a walk up the aisle.
+void ForTheObjective(std::vector<Chore>& chores, bool playsAhead) {
+    // Several on the tray at once also save walks up the aisle.
     const auto* walk = Running<DistanceTracker>();
-    if (Running<ComboServiceTracker>() ||
-        (walk && walk->successCondition == DistanceTracker::ConditionType::DontMoveMore))
-        ServeTwoInARow(chores);
+    if (playsAhead && (Running<ComboServiceTracker>() ||
+                       (walk && walk->successCondition == DistanceTracker::ConditionType::DontMoveMore)))
+        ServeSeveralInARow(chores);
     // Nothing is thrown away but for one who would otherwise wait for good, and keep the level from ending.
     if (Running<DestroyItemTracker>())
         std::erase_if(chores, [](const Chore& chore) { return chore.throwsAway && chore.mayWait; });

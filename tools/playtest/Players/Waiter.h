@@ -6,6 +6,7 @@
 #include "Chores.h"
 #include "Gestures.h"
 #include "Hand.h"
+#include "MiniGames.h"
 #include "Mouse.h"
 #include "Player.h"
 
@@ -23,12 +24,15 @@ public:
         int heroineActionsAhead;  // her queue may be this long when she is sent on; 0: only once she is idle
         bool findsMice;           // taps the hidden mouse when it peeks out
         int fumblesInTen;         // strokes of a gesture that go wrong, and are then looked at again
+        int miniGameLooksMs;      // at a mini-game before its first move
+        int miniGameSlowness;     // times the expert's time between two moves of a mini-game
+        int miniGameMissesInTen;
     };
 
     static const Pace expert;
     static const Pace casual;
 
-    Waiter(Pace pace, std::uint32_t seed) : pace(pace), random(seed) {}
+    Waiter(Pace pace, std::uint32_t seed);
 
     void Act() override;
 
@@ -43,6 +47,7 @@ private:
     Pace pace;
     std::mt19937 random;
     Hand hand;
+    Knack knack;
     MouseWatch mice;
     std::optional<Chore> chore;  // the one under way
     std::size_t nextTap = 0;

@@ -96,7 +96,8 @@ void Customer::OnSpawn() {
         EnqueueStateParam(WalkTo(CustomerSpawner::GetFarthestExitPoint(*this, true)));
         Machine().changeState(WalkTo(room->ExtraCustomerPosition()));
     }
-    GetCharacter()->AnimatorSetFloat("idleIndex", static_cast<float>(Random().Range(0, idleVariants)));
+    GetCharacter()->AnimatorSetFloat("idleIndex",
+                                     static_cast<float>(CosmeticRandom().Range(0, idleVariants)));
 }
 
 void Customer::GiveWaitingStation(Ref<WaitingStation> seat) {

@@ -18,15 +18,18 @@ constexpr int turnFrames = 36;  // the drag round the bag
 constexpr int pathPoints = 12;
 
 /// Tucks in what sticks out, one tap at a time, then drags round the bag, well clear of its middle, by as
-/// much as it leans, and lets it settle upright.
-void PlayLuggageSize(MiniGameWindow& window, Hand& hand) {
+/// much as it leans, and lets it settle upright. A tap that misses only costs time.
+void PlayLuggageSize(MiniGameWindow& window, Hand& hand, const Knack& knack) {
     auto& game = static_cast<LuggageSizeMiniGameWindow&>(window);
-    if (!game.InPlay() || !hand.IsFree(gapFrames)) return;
+    if (!game.InPlay() || !hand.IsFree(knack.Frames(gapFrames))) return;
     if (game.AnyObjectToTap()) {
         const auto& object = game.ObjectsToTap().front();
-        if (const Ref<RectTransform> rect = object->GetComponent<RectTransform>())
-            hand.Tap(Engine::ScreenCenter(*rect));
-        return;
+        const Ref<RectTransform> rect = object->GetComponent<RectTransform>();
+        if (!rect) return;
+        // A miss lands below the bag's handle, where nothing sticks out.
+        const Vector2 beside =
+            knack.Misses() ? Vector2(0, -0.12f * static_cast<float>(Screen::Size().y)) : Vector2();
+        return hand.Tap(Engine::ScreenCenter(*rect) + beside);
     }
     const float lean = AngleExtensions::NormalizeAngleInDegrees(game.GetRotationAngle(), -180);
     if (std::abs(lean) < 2) return;
@@ -39,7 +42,7 @@ void PlayLuggageSize(MiniGameWindow& window, Hand& hand) {
         const float angle = from - glm::radians(lean) * static_cast<float>(point) / pathPoints;
         path.push_back(center + radius * Vector2(std::cos(angle), std::sin(angle)));
     }
-    hand.Trace(std::move(path), turnFrames);
+    hand.Trace(std::move(path), knack.Frames(turnFrames));
 }
 
 [[maybe_unused]] const bool taught = TeachMiniGame(typeid(LuggageSizeMiniGameWindow), &PlayLuggageSize);

@@ -1,5 +1,5 @@
 // The weighing game: once the needle has settled, press the class that it points at, then take the ticket
-// from the printer to the bag.
+// from the printer to the bag. A miss presses the class beside it, which costs time, and is tried again.
 
 #include <cmath>
 
@@ -23,23 +23,25 @@ Vector2 Middle(const Component& element) {
     return rect ? ScreenCenter(*rect) : Vector2();
 }
 
-void PlayLuggageWeight(MiniGameWindow& window, Hand& hand) {
+void PlayLuggageWeight(MiniGameWindow& window, Hand& hand, const Knack& knack) {
     auto& game = static_cast<LuggageWeightMiniGame&>(window);
     const Ref<AnimatedWeightLuggage>& bag = game.WeightLuggage();
     const Ref<WeightTicketDragNDrop>& ticket = game.weightTicketDragNDrop;
-    if (!bag || !ticket || !game.weightGauge || !hand.IsFree(gapFrames)) return;
+    if (!bag || !ticket || !game.weightGauge || !hand.IsFree(knack.Frames(gapFrames))) return;
 
     if (ticket->IsDragable() && !ticket->IsDragged()) {
         const Component& target =
             bag->StampImage() ? static_cast<const Component&>(*bag->StampImage()) : *bag;
-        return hand.Drag(Middle(*ticket), Middle(target), dragFrames);
+        return hand.Drag(Middle(*ticket), Middle(target), knack.Frames(dragFrames));
     }
     // Read off the dial, as a player would.
     if (!bag->ReadyToBeWeighed() || game.weightGauge->IsSwinging()) return;
-    const auto shown = static_cast<int>(std::floor(game.weightGauge->DisplayedWeight()));
+    int shown = std::clamp(static_cast<int>(std::floor(game.weightGauge->DisplayedWeight())), 0, 3);
+    // A miss reads the class beside it.
+    if (knack.Misses()) shown = shown == 3 ? 2 : shown + 1;
     for (const WeightButton& weightButton : game.weightButtons) {
         if (weightButton.button && weightButton.button->IsInteractable() &&
-            static_cast<int>(weightButton.weightCategory) == std::clamp(shown, 0, 3))
+            static_cast<int>(weightButton.weightCategory) == shown)
             return hand.Tap(Middle(*weightButton.button));
     }
 }
