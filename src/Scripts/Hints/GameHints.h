@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Framework/Prelude.h"
-#include "Scripts/Stations/Product.h"
+#include "Scripts/Products/Product.h"
 
 class CompoundAssembler;
 class Customer;

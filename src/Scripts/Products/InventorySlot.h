@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Scripts/Stations/Product.h"
+#include "Scripts/Products/Product.h"
 
 struct InventorySlot;
 

@@ -5,7 +5,7 @@
 #include "Framework/Sound/SFX.h"
 #include "Scripts/Animations/TimedAnimation.h"
 #include "Scripts/Characters/Customer/CustomerConstraint.h"
-#include "Scripts/Stations/Product.h"
+#include "Scripts/Products/Product.h"
 #include "Scripts/Stations/ResultGame.h"
 
 class LevelBalancing;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Scripts/Stations/Product.h"
+#include "Scripts/Products/Product.h"
 
 class ItemButton;
 
