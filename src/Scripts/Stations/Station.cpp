@@ -9,9 +9,7 @@
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/Characters/Hero/HeroSimpleGameState.h"
-#include "Scripts/Characters/Hero/WorkState.h"
 #include "Scripts/GameParameters/GameParameters.h"
-#include "Scripts/Gestures/SimpleGame.h"
 #include "Scripts/Products/Inventory.h"
 #include "Scripts/Shop/ShopUpgrade.h"
 
@@ -102,9 +100,9 @@ StateParam Station::CreateStateParam(Ref<Customer> customer) {
     const auto service =
         std::dynamic_pointer_cast<const HeroService>(parameters->GetServiceByName(ordered->Name()));
     if (!service) return nullptr;
-    if (std::dynamic_pointer_cast<const SimpleGame>(service->resultGame.gameTemplate))
-        return std::make_shared<HeroSimpleGameStateParam>(this, service->heroTimedAnimation, customer);
-    return std::make_shared<StationWorkStateParam>(this, service->heroTimedAnimation, customer);
+    // What she hands over is what the passenger asks for once she is there, which may since have become
+    // something that ends with a game: work that starts none is timed, like any other.
+    return std::make_shared<HeroSimpleGameStateParam>(this, service->heroTimedAnimation, customer);
 }
 
 std::vector<StateParam> Station::CreateStateParams() {

@@ -4,8 +4,9 @@
 
 #include "Scripts/Characters/Hero/WorkState.h"
 
-/// Work at a station that lasts as long as the gesture game that it starts, whose gestures move the heroine.
-/// If it starts none, because the passenger no longer wants it, it is plain timed work.
+/// Work at a station, which lasts as long as the gesture game that it starts, whose gestures move the
+/// heroine. The game is the one of whatever the passenger asks for when she begins, not when she was sent:
+/// if it starts none, it is plain timed work.
 class HeroSimpleGameState : public WorkState {
 public:
     void begin() override;

@@ -151,14 +151,25 @@ TEST_F(HeroTest, DeliveriesInARowMakeAChainThatAMistakeOrALootBreaks) {
 
 TEST_F(HeroTest, GestureWorkLastsAsLongAsItsGame) {
     Open();
-    QueueGameAtDesk(AtDesk());
     Events().workStarting.AddListener([] { Events().simpleGameStarted.Invoke(nullptr); }, this);
     Record({"workFinished"});
-    StepSeconds(3);
-    EXPECT_THAT(heard, IsEmpty());
-    Events().simpleGameFinished.Invoke(nullptr);
-    LetHerFinish();
-    EXPECT_THAT(heard, ElementsAre("workFinished"));
+    // Sent by a tap, while the passenger asked for nothing with a game: by the time she gets there, a
+    // seated passenger may ask for something else, and she must not walk away from its game.
+    for (const bool byTap : {false, true}) {
+        heard.clear();
+        const Ref<Customer> customer = AtDesk();
+        if (byTap) {
+            TapOn("Desk");
+        } else {
+            QueueGameAtDesk(customer);
+        }
+        StepSeconds(3);
+        EXPECT_THAT(heard, IsEmpty()) << byTap;
+        Events().simpleGameFinished.Invoke(nullptr);
+        LetHerFinish();
+        EXPECT_THAT(heard, ElementsAre("workFinished")) << byTap;
+        StepUntil([&] { return Get<Station>("Desk").IsFree(); });
+    }
 }
 
 TEST_F(HeroTest, GestureWorkThatStartsNoGameIsPlainWork) {
