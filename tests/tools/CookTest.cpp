@@ -1,3 +1,4 @@
+#include <cmath>
 #include <fstream>
 
 #include <fmt/format.h>
@@ -97,16 +98,23 @@ TEST_F(CookTest, ALoopLastsItsBarsAndRingsOnOverItsBeginning) {
     const std::string tune = "M:4/4\nL:1/4\nQ:1/4=240\nK:C\n%%MIDI program 11\nz2 C z | z2 E G |\n";
     WriteSource("Loop.abc", "X:1\n%%cook loop\n" + tune);
     WriteSource("Intro.abc", "X:1\n%%cook intro\n" + tune + "z4 |\n");
-    EXPECT_THAT(Cook(), HasSubstr("Cooked 2 "));
+    // A second of hum that swells in from silence and fades out over a half second more.
+    WriteSource("Hum.sox", "%%cook loop 1\nsynth 1.5 sine 300 fade t 0.5 1.5 0.5");
+    EXPECT_THAT(Cook(), HasSubstr("Cooked 3 "));
 
     Recording loop = Decode("Loop.ogg");
     Recording intro = Decode("Intro.ogg");
+    Recording hum = Decode("Hum.ogg");
     EXPECT_EQ(loop.samples.size(), 2 * 2 * 44'100);
     EXPECT_EQ(intro.samples.size(), 3 * 2 * 44'100);
+    EXPECT_EQ(hum.samples.size(), 44'100);
+    EXPECT_LT(std::abs(hum.samples.back() - hum.samples.front()), 0.02f) << "a click where it starts again";
     loop.samples.resize(1000);
     intro.samples.resize(1000);
+    hum.samples.resize(1000);
     EXPECT_GT(loop.Peak(), 0.02f);
     EXPECT_LT(intro.Peak(), 0.001f);
+    EXPECT_GT(hum.Peak(), 0.02f);
 }
 
 TEST_F(CookTest, EffectsAreTrimmedAndEquallyLoud) {
@@ -124,8 +132,10 @@ TEST_F(CookTest, BlamesTheLineOfABrokenSound) {
     WriteSource("Use.abc", "X:1\n%%cook lopo\nK:C\nC\n");
     WriteSource("Typo.sox", "synth 0.1 sine 900\n\nsynth 0.1 sine 900 vol loud");
     WriteSource("Silent.sox", "");
-    EXPECT_THAT(Cook(), AllOf(HasSubstr("Bars.abc:6: "), HasSubstr("Use.abc:2: "), HasSubstr("Typo.sox:3: "),
-                              HasSubstr("Silent.sox:1: "), HasSubstr("failed")));
+    WriteSource("Endless.sox", "synth 0.1 sine 900\n%%cook loop");
+    EXPECT_THAT(Cook(),
+                AllOf(HasSubstr("Bars.abc:6: "), HasSubstr("Use.abc:2: "), HasSubstr("Typo.sox:3: "),
+                      HasSubstr("Silent.sox:1: "), HasSubstr("Endless.sox:2: "), HasSubstr("failed")));
 }
 
 TEST_F(CookTest, LeavesAFolderOfOtherFilesAlone) {

@@ -104,8 +104,15 @@ void CookSynth(Job& job) {
     const ScratchFolder scratch;
     const Path raw = scratch.path / "layer.f32";
     Wave wave;
+    double loop = 0;  // seconds; none for an effect
     ForEachLine(job, [&](const std::vector<std::string>& effects, int line) {
         if (effects.front().starts_with('#')) return;
+        if (effects.front() == "%%cook") {
+            char* end = nullptr;
+            if (effects.size() == 3 && effects[1] == "loop") loop = std::strtod(effects[2].c_str(), &end);
+            if (loop <= 0 || *end != 0) job.Fail(line, "expected loop and its length in seconds");
+            return;
+        }
         std::vector<std::string> command{"sox", "-R", "-V1", "-r", std::to_string(Wave::rate),
                                          "-c",  "1",  "-n"};
         command.insert(command.end(), {raw, "trim", "0", longestLayer});
@@ -114,7 +121,9 @@ void CookSynth(Job& job) {
         if (!result.succeeded) job.Fail(line, result.output.substr(0, result.output.find('\n')));
         wave.Mix(Wave::Load(raw, 1));
     });
-    Finish(job, wave, Use::Effect);
+    if (loop == 0) return Finish(job, wave, Use::Effect);
+    wave.Fold(loop);
+    Finish(job, wave, Use::Loop);
 }
 
 }  // namespace Cook

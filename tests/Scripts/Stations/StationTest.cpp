@@ -1,3 +1,4 @@
+#include "Scripts/Shift/PauseManager.h"
 #include "Scripts/Stations/DepositStation.h"
 #include "Scripts/Stations/WaitingRoom.h"
 #include "Support/SmallFloorTest.h"
@@ -80,6 +81,35 @@ TEST_F(StationTest, UpgradedSeatsAreOfferedFirstAndDisabledOnesNever) {
     Seat("orders: [Desk]");
     EXPECT_FALSE(room.GetFirstEmptyStation());
     EXPECT_FALSE(room.IsFull());
+}
+
+TEST_F(StationTest, TheWaitingRoomMurmursTheLouderTheFullerAndFallsQuietForThePauseAndTheEnd) {
+    Open();
+    WaitingRoom& room = *WaitingRoom::Instance();
+    room.murmurSFX = Resources::Load<Kvo::SFX>("Audio/Customers/Murmur");
+    room.murmurFadeTime = 2;
+    StepSeconds(1);
+    EXPECT_EQ(room.MurmurVolume(), 0) << "an empty room";
+    Seat("hearts: 5, orders: [Desk]");
+    StepSeconds(2);
+    const float half = room.MurmurVolume();
+    EXPECT_GT(half, 0);
+    Seat("hearts: 5, orders: [Desk]");
+    StepSeconds(0.2f);
+    EXPECT_GT(room.MurmurVolume(), half) << "it swells";
+    EXPECT_LT(room.MurmurVolume(), 2 * half);
+    StepSeconds(2);
+    EXPECT_NEAR(room.MurmurVolume(), 2 * half, 1e-4f);
+
+    PauseManager::SetIsPaused(true);
+    StepSeconds(3);
+    EXPECT_EQ(room.MurmurVolume(), 0) << "paused";
+    PauseManager::SetIsPaused(false);
+    StepSeconds(3);
+    EXPECT_NEAR(room.MurmurVolume(), 2 * half, 1e-4f);
+    Events().endOfShift.Invoke();
+    StepSeconds(3);
+    EXPECT_EQ(room.MurmurVolume(), 0) << "the shift is over";
 }
 
 TEST_F(StationTest, AControllerAnimatesItsStationForThePassengerThere) {
