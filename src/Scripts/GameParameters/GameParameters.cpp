@@ -138,6 +138,8 @@ void GameParameters::Describe(Schema<GameParameters>& schema) {
         .Field("scoreAMG", &GameParameters::scoreAMG)
         .Field("heartFliesToGUISFX", &GameParameters::heartFliesToGUISFX)
         .Field("onBonusSFX", &GameParameters::onBonusSFX)
+        .Field("onQuickAssignSFX", &GameParameters::onQuickAssignSFX)
+        .Field("onSwapSFX", &GameParameters::onSwapSFX)
         .Field("onAchievementUnlockedSFX", &GameParameters::onAchievementUnlockedSFX)
         .Field("resultScreenAMG", &GameParameters::resultScreenAMG)
         .Field("resultStarReached", &GameParameters::resultStarReached)

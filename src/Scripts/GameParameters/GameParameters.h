@@ -130,7 +130,9 @@ public:
 
     AudioMixerGroup scoreAMG;
     AssetPtr<Kvo::SFX> heartFliesToGUISFX;
-    AssetPtr<Kvo::SFX> onBonusSFX;
+    AssetPtr<Kvo::SFX> onBonusSFX;  // a heart for being quick
+    AssetPtr<Kvo::SFX> onQuickAssignSFX;
+    AssetPtr<Kvo::SFX> onSwapSFX;
     AssetPtr<Kvo::SFX> onAchievementUnlockedSFX;
 
     AudioMixerGroup resultScreenAMG;

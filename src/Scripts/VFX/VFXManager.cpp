@@ -285,7 +285,7 @@ void VFXManager::OnQuickAssign(Ref<Customer> customer) {
     CreateScoreTextVFX(Localization::Localize(tuning.quickAssignMessage), tuning.quickAssignPoints,
                        BalloonAnchor(*customer), *scoreTextVFXTemplate);
     PopHeartFromCustomerToScore(customer, false, &GameEventSystem::Events().quickAssignHeartReachedScore);
-    SFXSingletonPlayer::StaticPlay(tuning.onBonusSFX, tuning.scoreAMG);
+    SFXSingletonPlayer::StaticPlay(tuning.onQuickAssignSFX, tuning.scoreAMG);
 }
 
 void VFXManager::PopCheckoutHeartToScore(Ref<Customer> customer) {
@@ -409,7 +409,7 @@ void VFXManager::OnCustomerSwap(Ref<Customer> customer) {
     const GameParameters& tuning = GameParameters::Get();
     CreateScoreTextVFX(tuning.GetSwapCustomerMessage(), tuning.swapCustomersPoints, BalloonAnchor(*customer),
                        *swapCustomerVFXTemplate);
-    SFXSingletonPlayer::StaticPlay(tuning.onBonusSFX, tuning.scoreAMG);
+    SFXSingletonPlayer::StaticPlay(tuning.onSwapSFX, tuning.scoreAMG);
 }
 
 void VFXManager::OnMinigameStarted() {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Support/EngineTest.h"
 
@@ -65,6 +67,8 @@ TEST_F(GameParametersTest, EveryMomentThatTheGameSoundsHasASound) {
         {"objective progress", &GameParameters::objectiveProgressSFX},
         {"heart to the score", &GameParameters::heartFliesToGUISFX},
         {"bonus", &GameParameters::onBonusSFX},
+        {"sent at once", &GameParameters::onQuickAssignSFX},
+        {"swapped", &GameParameters::onSwapSFX},
         {"result objective", &GameParameters::resultObjectiveReached},
         {"compound pops", &GameParameters::compoundPopsSFX},
         {"compound merges", &GameParameters::compoundMergeSFX},
@@ -96,6 +100,12 @@ TEST_F(GameParametersTest, EveryMomentThatTheGameSoundsHasASound) {
     };
     const GameParameters& parameters = GameParameters::Get();
     for (const auto& [moment, sound] : moments) EXPECT_TRUE(parameters.*sound) << moment;
+    // A heart for being quick, points for sending at once, a swap and a finished gesture game each sound
+    // their own.
+    const std::set<const Kvo::SFX*> rewards{parameters.onBonusSFX.get(), parameters.onQuickAssignSFX.get(),
+                                            parameters.onSwapSFX.get(),
+                                            parameters.simpleGameCompletedSFX.get()};
+    EXPECT_EQ(rewards.size(), 4);
     // A run of two to five, and a star, each have their own.
     EXPECT_EQ(parameters.comboCheckoutSFX.size(), 4);
     EXPECT_EQ(parameters.comboCheckoutVoiceSFX.size(), 4);
