@@ -21,6 +21,9 @@ int ForEachFile(std::string_view extension, Load load) {
 }
 
 void CheckTemplate(const std::string& path) {
+    // A base is built only as part of the templates that derive from it.
+    bool isBase = false;
+    if (!SkipOnError([&] { isBase = IsBase(TemplateBlueprint(path)); }) || isBase) return;
     if (const Ref<GameObject> root = Resources::LoadTemplate(path)) CheckDesignOfTemplate(path, *root);
 }
 

@@ -158,4 +158,14 @@ bool NamesComponent(const DataNode& entry) {
     return std::isupper(static_cast<unsigned char>(entry.Key()[0])) != 0;
 }
 
+bool IsBase(const DataNode& blueprint) {
+    for (const DataNode& entry : blueprint.Entries()) {
+        const TypeInfo* type =
+            NamesComponent(entry) ? TypeInfo::Find(Split(entry.Key(), '#').front()) : nullptr;
+        if (type && type->isComponent && !type->create) return true;
+    }
+    const DataNode* children = blueprint.Find("children");
+    return children && std::ranges::any_of(children->Items(), IsBase);
+}
+
 }  // namespace Engine

@@ -18,4 +18,9 @@ std::optional<DataNode> ReadSceneBlueprint(const std::string& path);
 /// Components are the entries of an object that begin with a capital.
 bool NamesComponent(const DataNode& entry);
 
+/// A blueprint that names a component of an abstract class is a base: it gives that component the fields
+/// that the templates deriving from it share, and each of them names its own class in its place. A base is
+/// never built on its own.
+bool IsBase(const DataNode& blueprint);
+
 }  // namespace Engine

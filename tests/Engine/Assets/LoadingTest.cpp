@@ -1,4 +1,5 @@
 #include "Engine/Assets/Callbacks.h"
+#include "Engine/Scene/Blueprint.h"
 #include "Support/EngineTest.h"
 #include "Support/Probe.h"
 
@@ -49,10 +50,25 @@ struct Stall : Component {
 
 struct BigStall : Stall {};
 
+/// A stall that is always some kind of truck.
+struct Kiosk : Stall {
+    virtual int Wheels() const = 0;
+};
+
+struct FoodTruck : Kiosk {
+    static void Describe(Schema<FoodTruck>& schema) {
+        schema.Inherit<Kiosk>().Field("wheels", &FoodTruck::wheels);
+    }
+    int Wheels() const override { return wheels; }
+    int wheels = 4;
+};
+
 ENGINE_REGISTER(Sprinkles);
 ENGINE_REGISTER(Snack);
 ENGINE_REGISTER(Stall);
 ENGINE_REGISTER(BigStall);
+ENGINE_REGISTER(Kiosk);
+ENGINE_REGISTER(FoodTruck);
 
 class Loading : public EngineTest {};
 
@@ -98,6 +114,28 @@ TEST_F(Loading, OverridesReachIntoNestedTemplatesAndLeaveTheRest) {
     EXPECT_EQ(stall.snack->price, 4);
     EXPECT_EQ(stall.snack->flavour, Flavour::Salty);
     EXPECT_EQ(Get<Transform>("Door").SiblingIndex(), 1);
+}
+
+TEST_F(Loading, ATemplateNamesItsOwnClassInPlaceOfItsBasesAbstractOne) {
+    Write("Kiosk.template.yaml",
+          "Kiosk: { sign: '#f00', snack: { price: 3 }, onSale: { call: Probe.Say, target: ./Awning } }\n"
+          "children: [{ name: Awning, Probe: {} }]");
+    Write("Truck.template.yaml", "{ template: Kiosk, FoodTruck: { wheels: 6, snack: { flavour: salty } } }");
+    EXPECT_TRUE(IsBase(TemplateBlueprint("Kiosk")));
+    EXPECT_FALSE(IsBase(TemplateBlueprint("Truck")));
+
+    LoadScene("- { template: Truck }\n- { template: Kiosk }");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Kiosk is no component that can be added")));
+    const std::vector<Ref<Stall>> stalls = FindObject("Truck")->GetComponents<Stall>();
+    ASSERT_EQ(stalls.size(), 1);
+    auto& truck = dynamic_cast<FoodTruck&>(*stalls[0]);
+    EXPECT_EQ(truck.Wheels(), 6);
+    EXPECT_EQ(truck.sign, Color::red);
+    EXPECT_EQ(truck.snack->price, 3);
+    EXPECT_EQ(truck.snack->flavour, Flavour::Salty);
+    Probe::TakeJournal();
+    truck.onSale.Invoke("open");
+    EXPECT_EQ(Probe::TakeJournal(), "Awning.open");
 }
 
 TEST_F(Loading, ACopyRemapsInnerReferencesAndKeepsOuterOnes) {
