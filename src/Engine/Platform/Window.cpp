@@ -47,7 +47,7 @@ Window::Window(const GraphicsContext& context) : native(context.NativeWindow()) 
 void Window::Poll() {
     FollowRequests();
     for (SDL_Event event; SDL_PollEvent(&event);) {
-        QueueWindowInput(event, [this](Vector2 point) { return ToScreen(point); }, Global<InputQueue>());
+        QueueInput(event);
         if (event.type == SDL_QUIT) Application::Quit();
         if (event.type != SDL_WINDOWEVENT) continue;
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
@@ -55,7 +55,39 @@ void Window::Poll() {
             SetPaused(true);
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetPaused(false);
     }
+    WatchStaleButton();
     Measure();
+}
+
+void Window::QueueInput(const SDL_Event& event) {
+    const bool release = event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT;
+    // A press and its release between two rounds: SDL passes on only the release.
+    if (release && std::exchange(stale, StaleButton::none) == StaleButton::letGoForSure)
+        PressAt({event.button.x, event.button.y});
+    const auto toScreen = [this](Vector2 point) { return ToScreen(point); };
+    const bool letGo = QueueWindowInput(event, toScreen, Global<InputQueue>());
+    if (letGo && SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) stale = StaleButton::held;
+}
+
+void Window::WatchStaleButton() {
+    Vector2Int at;
+    if (!(SDL_GetMouseState(&at.x, &at.y) & SDL_BUTTON_LMASK)) stale = StaleButton::none;
+    if (stale == StaleButton::none) return;
+    // The release of the press that went out of sight, if it comes at all, comes before the button's own
+    // state says that it was let go, and so by the round of events after that.
+    if (stale == StaleButton::letGo) stale = StaleButton::letGoForSure;
+    const bool held = SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK;
+    if (!held && stale == StaleButton::held) stale = StaleButton::letGo;
+    if (held && stale == StaleButton::letGoForSure) {
+        stale = StaleButton::none;
+        PressAt(at);
+    }
+}
+
+void Window::PressAt(Vector2Int point) {
+    InputQueue& queue = Global<InputQueue>();
+    queue.MovePointer(ToScreen(point));
+    queue.PressPointer();
 }
 
 void Window::Present() {

@@ -38,7 +38,7 @@ Key KeyOf(SDL_Keycode code) {
 
 }  // namespace
 
-void QueueWindowInput(const SDL_Event& event, const std::function<Vector2(Vector2)>& toScreen,
+bool QueueWindowInput(const SDL_Event& event, const std::function<Vector2(Vector2)>& toScreen,
                       InputQueue& queue) {
     // SDL reports the first finger as a mouse of its own, and no other finger.
     const auto move = [&](const auto& mouse) {
@@ -62,13 +62,13 @@ void QueueWindowInput(const SDL_Event& event, const std::function<Vector2(Vector
         case SDL_TEXTINPUT: queue.Type(event.text.text); break;
         // What is held then may be let go where the game can't see it, or, for a resize, the screen
         // under the pointer moves. A window out of sight has no pointer over it.
-        case SDL_APP_WILLENTERBACKGROUND: goAway(); break;
+        case SDL_APP_WILLENTERBACKGROUND: goAway(); return true;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_HIDDEN: goAway(); break;
+                case SDL_WINDOWEVENT_HIDDEN: goAway(); return true;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                case SDL_WINDOWEVENT_SIZE_CHANGED: queue.ReleaseEverything(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: queue.ReleaseEverything(); return true;
                 case SDL_WINDOWEVENT_LEAVE:
                     if (!Input::IsTouch() && !Input::PointerHeld()) queue.MovePointer(InputQueue::nowhere);
                     break;
@@ -77,6 +77,7 @@ void QueueWindowInput(const SDL_Event& event, const std::function<Vector2(Vector
             break;
         default: break;
     }
+    return false;
 }
 
 }  // namespace Engine

@@ -111,7 +111,7 @@ TEST_F(PointerTest, TheWindowGoingAwayEndsAPressOrADragButClicksNothing) {
         event.type = window.type;
         event.window.event = window.change;
         const auto send = [&] {
-            QueueWindowInput(event, [](Vector2 point) { return point; }, Global<InputQueue>());
+            EXPECT_TRUE(QueueWindowInput(event, [](Vector2 point) { return point; }, Global<InputQueue>()));
             Step(2);
         };
         PressAt(middle);
