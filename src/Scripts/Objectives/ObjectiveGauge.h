@@ -91,7 +91,7 @@ private:
 
 /// A point of the floor where the gauge's description lies at the start of a shift, centred on it: a
 /// stretch of the back wall that nothing the player needs stands on, on every shape of screen. Without
-/// one, the description keeps its place beside the gauge.
+/// one, the description keeps its place in the gauge's layout.
 class ObjectiveDescriptionAnchor : public Component {
 public:
     static void Describe(Schema<ObjectiveDescriptionAnchor>& schema);
