@@ -2,6 +2,7 @@
 
 #include "Engine/Interface/Canvas.h"
 #include "Engine/Interface/ScreenSpace.h"
+#include "Engine/Rendering/Screen.h"
 #include "Framework/PopupManager/PopupManager.h"
 #include "Scripts/MiniGames/Framework/MiniGame.h"
 #include "Scripts/Objectives/WorkGauge.h"
