@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "Engine/Interface/ScreenSpace.h"
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/Localization/Localization.h"
 #include "Scripts/Levels/LevelBalancing.h"
 #include "Scripts/Levels/LevelComposition.h"
 #include "Scripts/Objectives/BaseObjective.h"
+#include "Scripts/Projection/PlaneProj.h"
 #include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/Shift/PauseManager.h"
 
@@ -14,10 +16,12 @@ using Kvo::GameEventSystem;
 
 ENGINE_REGISTER(ObjectiveGauge);
 ENGINE_REGISTER(ReduceObjectiveStateBehaviour);
+ENGINE_REGISTER(ObjectiveDescriptionAnchor);
 
 void ObjectiveGauge::Describe(Schema<ObjectiveGauge>& schema) {
     using Self = ObjectiveGauge;
     schema.Inherit<Kvo::PopupBaseWindow>()
+        .Field("description", &Self::description)
         .Field("objectiveDescription", &Self::objectiveDescription)
         .Field("pausedDescription", &Self::pausedDescription)
         .Field("objectiveImage", &Self::objectiveImage)
@@ -76,6 +80,9 @@ void ObjectiveGauge::Init(const BaseObjective& objective) {
     for (const Ref<Text>& description : {objectiveDescription, pausedDescription})
         if (description && level)
             description->SetText(Kvo::Localization::Localize(level->objectiveDescription));
+    const Ref<ObjectiveDescriptionAnchor> anchor = FindObjectOfType<ObjectiveDescriptionAnchor>();
+    descriptionAnchor = anchor ? Ref<Transform>(&anchor->GetTransform()) : nullptr;
+    PlaceDescription();
     SetProgress(0);
     if (resultImage) resultImage->SetEnabled(false);
     if (objectiveImage) {
@@ -171,13 +178,35 @@ void ObjectiveGauge::Update() {
     animatedAlpha.reset();
 }
 
+// Followed each frame, as the camera frames the floor anew for another shape of screen, and shakes. Kept
+// within the screen's width, a margin short of its edges.
+void ObjectiveGauge::PlaceDescription() {
+    if (!description || !descriptionAnchor) return;
+    const auto* parent = dynamic_cast<const RectTransform*>(description->Parent().Get());
+    if (!parent) return;
+    const Vector2 screen = WorldToScreenPoint(descriptionAnchor->Position(), PlaneProj::GetMainCamera());
+    const std::optional<Vector2> local = ScreenToLocalPoint(*parent, screen, CameraOf(*parent));
+    if (!local) return;
+    constexpr float margin = 12;
+    const Rect& room = parent->GetRect();
+    const Rect& panel = description->GetRect();
+    const float half = panel.Size().x / 2;
+    Vector2 centre = *local;
+    if (room.Size().x >= panel.Size().x + 2 * margin)
+        centre.x = std::clamp(centre.x, room.Min().x + margin + half, room.Max().x - margin - half);
+    description->SetLocalPosition({centre - panel.Center(), description->LocalPosition().z});
+}
+
 void ObjectiveGauge::LateUpdate() {
+    PlaceDescription();
     // A mini-game's window covers the floor and the gauge's corner; dimmed under its shade, the gauge
     // would read as a stray disc over the window.
     if ((!forceAlpha && !minigameOpened) || !canvasGroup) return;
     animatedAlpha = canvasGroup->alpha;
     canvasGroup->alpha *= minigameOpened ? 0 : pauseSizeChangeCurve.Evaluate(*forceAlpha);
 }
+
+void ObjectiveDescriptionAnchor::Describe(Schema<ObjectiveDescriptionAnchor>& /*schema*/) {}
 
 void ReduceObjectiveStateBehaviour::OnStateExit(Animator& animator, const AnimatorStateInfo& /*state*/) {
     if (const Ref<ObjectiveGauge> gauge = animator.GetComponent<ObjectiveGauge>()) gauge->HideIcons();

@@ -11,7 +11,7 @@
 class BaseObjective;
 struct LevelComposition;
 
-/// The objective's window under the clock: a round gauge with the objective's icon, a mark between each
+/// The objective's window beside the clock: a round gauge with the objective's icon, a mark between each
 /// two steps, a line of description that opens for a while, and again, laid out beside the pause menu,
 /// from the pause button, and a badge of success or failure at the end. The objective pops it when it starts;
 /// it closes with the level, and is destroyed once closed or when the level is cleared.
@@ -50,6 +50,7 @@ public:
 
     bool UnBlocable() const override { return !minigameOpened; }
 
+    Ref<RectTransform> description;  // the panel of the description below, placed over the floor's anchor
     Ref<Text> objectiveDescription;
     Ref<Text> pausedDescription;  // the same words, where they clear the pause menu
     Ref<Image> objectiveImage;
@@ -74,16 +75,26 @@ private:
     void Update() override;
     void LateUpdate() override;
     void OnLevelReady(const LevelComposition& level);
+    void PlaceDescription();
 
     float minFillAmount = 0;
     bool minigameOpened = false;
     bool pauseAllowed = false;
     Ref<CanvasGroup> canvasGroup;
+    Ref<Transform> descriptionAnchor;
     std::optional<float> forceAlpha;
     // The alpha as the animation left it, before the pause menu or a mini-game dimmed it. The animation
     // writes the alpha only while a clip drives it, so it is put back each frame before the animation runs,
     // or the dimming would build up frame after frame.
     std::optional<float> animatedAlpha;
+};
+
+/// A point of the floor where the gauge's description lies at the start of a shift, centred on it: a
+/// stretch of the back wall that nothing the player needs stands on, on every shape of screen. Without
+/// one, the description keeps its place in the gauge's layout.
+class ObjectiveDescriptionAnchor : public Component {
+public:
+    static void Describe(Schema<ObjectiveDescriptionAnchor>& schema);
 };
 
 /// Goes on the state of the gauge's animation in which it shrinks; leaving that state hides the icons.

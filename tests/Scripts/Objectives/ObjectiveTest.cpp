@@ -1,9 +1,12 @@
 #include "Scripts/Objectives/ObjectiveTest.h"
 
 #include "Engine/Interface/Canvas.h"
+#include "Engine/Interface/ScreenSpace.h"
+#include "Engine/Rendering/Screen.h"
 #include "Framework/PopupManager/PopupManager.h"
 #include "Scripts/MiniGames/Framework/MiniGame.h"
 #include "Scripts/Objectives/WorkGauge.h"
+#include "Scripts/Projection/PlaneProj.h"
 #include "Scripts/ScoreSystem/ScoreSystem.h"
 #include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/Shift/PauseManager.h"
@@ -177,6 +180,32 @@ TEST_F(ObjectiveTest, TheGaugeOpensItsDescriptionOnPauseAndShowsTheResult) {
     Events().levelFinished.Invoke();
     StepSeconds(1);
     EXPECT_FALSE(goal->gauge);
+}
+
+TEST_F(ObjectiveTest, TheDescriptionLiesOverTheFloorsAnchorAsTheCameraMovesAndWithinTheScreen) {
+    const Ref<DataObjective> goal =
+        Open(counting, "- { name: Wall, position: [2, 9], ObjectiveDescriptionAnchor: }");
+    const RectTransform& panel = *goal->gauge->description;
+    const auto overWall = [&] {
+        const Vector3 wall = Get<Transform>("Wall").Position();
+        return distance(ScreenCenter(panel), WorldToScreenPoint(wall, PlaneProj::GetMainCamera()));
+    };
+    Step();
+    EXPECT_LT(overWall(), 0.5f);
+    Get<Transform>("Rig").SetPosition({1, 5, 0});
+    Step();
+    EXPECT_LT(overWall(), 0.5f);
+
+    // Off either side of the screen, it stands a margin inside the edge.
+    for (const float x : {-100.f, 100.f}) {
+        Get<Transform>("Wall").SetPosition({x, 9, 0});
+        Step();
+        const float left = panel.TransformPoint({panel.GetRect().Min(), 0}).x;
+        const float right = panel.TransformPoint({panel.GetRect().Max(), 0}).x;
+        EXPECT_GT(left, 0) << x;
+        EXPECT_LT(right, static_cast<float>(Screen::Size().x)) << x;
+        EXPECT_LT(std::min(left, static_cast<float>(Screen::Size().x) - right), 30) << x;
+    }
 }
 
 TEST_F(ObjectiveTest, ALevelThatWasLeftPopsNoGauge) {
