@@ -3,6 +3,7 @@
 #include "Engine/Input/InputQueue.h"
 #include "Engine/Interface/Button.h"
 #include "Engine/Interface/CanvasGroup.h"
+#include "Engine/Interface/LayoutGroup.h"
 #include "Engine/Interface/Pager.h"
 #include "Engine/Interface/Slider.h"
 #include "Engine/Interface/Toggle.h"
@@ -175,8 +176,10 @@ TEST_F(ControlsTest, APagerRestsOnlyAtAPage) {
 }
 
 TEST_F(ControlsTest, APagerOfARowLaidOutFromTheRightStartsThereAndTurnsTheOtherWay) {
-    LoadList("Pager", "HorizontalLayout: { reverse: true }", 1);
+    LoadList("Pager", "HorizontalLayout", 1);
+    Get<HorizontalLayout>("Content").reverse = true;
     auto& pager = Get<Pager>("View");
+    StepSeconds(1);
     EXPECT_EQ(pager.PageCount(), 4);
     EXPECT_EQ(pager.CurrentPage(), 0);
     EXPECT_NEAR(CenterOf("A").x, 640, 0.1f);

@@ -200,7 +200,7 @@ TEST_F(LocalizationTest, ARouteReadsFromTheRightWithItsDrawingTurnedOverAndItsSt
       rect: { position: [50, 0], size: 0 }
       RightToLeftMirror: { turnOver: true }
       children: [{ name: Leg, rect: { anchor: [0, 0.5], pivot: [0, 0.5], position: [-250, 0], size: [100, 20] } }])");
-    const auto seen = [] {
+    const auto seen = [&] {
         Step();
         const auto corners = Get<RectTransform>("Leg").WorldCorners();
         const float left = std::min(corners[0].x, corners[2].x);
