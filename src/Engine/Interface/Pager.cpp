@@ -45,7 +45,10 @@ void Pager::OnEndDrag(const PointerEvent& event) {
     ScrollRect::OnEndDrag(event);
     ChangePage(CurrentPage());
     const bool wouldTurnBack = (WantedOffset() - Offset()) * velocity < 0;
-    if (wouldTurnBack && std::abs(velocity) > flickSpeed) ChangePage(wantedPage + (velocity > 0 ? 1 : -1));
+    const std::vector<float> stops = Stops();
+    const bool forward = stops.size() < 2 || stops[1] >= stops[0];
+    if (wouldTurnBack && std::abs(velocity) > flickSpeed)
+        ChangePage(wantedPage + ((velocity > 0) == forward ? 1 : -1));
 }
 
 void Pager::OnScroll(const PointerEvent& event) {
@@ -54,12 +57,15 @@ void Pager::OnScroll(const PointerEvent& event) {
 }
 
 std::vector<float> Pager::Stops() const {
+    // Where each page begins, from the content's left end: a row laid out from the right has its first
+    // page at the far end.
     std::vector<float> stops;
     for (const Transform* page : content->Children()) {
-        if (page->GetGameObject().IsActiveSelf()) stops.push_back(page->LocalPosition().x);
+        if (!page->GetGameObject().IsActiveSelf()) continue;
+        const Ref<RectTransform> rect = page->GetGameObject().GetComponent<RectTransform>();
+        const float left = page->LocalPosition().x + (rect ? rect->GetRect().Min().x : 0);
+        stops.push_back(std::clamp(left - content->GetRect().Min().x, 0.f, Range()));
     }
-    const float first = stops.empty() ? 0 : stops.front();
-    for (float& stop : stops) stop = std::min(stop - first, Range());
     return stops;
 }
 

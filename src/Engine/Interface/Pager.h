@@ -7,7 +7,8 @@
 namespace Engine {
 
 /// A sideways scroll view that comes to rest only at a page. Its pages are the content's active children,
-/// from left to right; each in turn comes to where the first one begins, as far as the content reaches.
+/// in their order, which a reversed row lays out from the right; each in turn comes to the view's left
+/// edge, as far as the content reaches.
 class Pager : public ScrollRect {
 public:
     Pager() { direction = horizontal; }

@@ -20,7 +20,7 @@ struct Device {
     void OpenAddress(std::string address);
 
     SystemLanguage language = SystemLanguage::English;
-    std::string model = "Computer";
+    std::string model;           // the system's name, where a window has told it
     std::string graphicsDevice;  // the graphics card's name, where a window has told it
     bool touchSupported = false;
 

@@ -12,6 +12,15 @@ ENGINE_REGISTER(RightToLeftMirror);
 
 namespace {
 
+// The anchors and the place go to the other side; the pivot is left to the caller.
+void MoveAcross(RectTransform& rect) {
+    const Vector2 min = rect.AnchorMin();
+    const Vector2 max = rect.AnchorMax();
+    rect.SetAnchorMin({1 - max.x, min.y});
+    rect.SetAnchorMax({1 - min.x, max.y});
+    rect.SetAnchoredPosition({-rect.AnchoredPosition().x, rect.AnchoredPosition().y});
+}
+
 Text::Alignment Mirrored(Text::Alignment alignment) {
     using enum Text::Alignment;
     switch (alignment) {
@@ -27,7 +36,9 @@ Text::Alignment Mirrored(Text::Alignment alignment) {
 
 }  // namespace
 
-void RightToLeftMirror::Describe(Schema<RightToLeftMirror>&) {}
+void RightToLeftMirror::Describe(Schema<RightToLeftMirror>& schema) {
+    schema.Field("turnOver", &RightToLeftMirror::turnOver);
+}
 
 void RightToLeftMirror::Awake() {
     auto events = GameEventSystem::Context(this);
@@ -42,18 +53,23 @@ void RightToLeftMirror::OnDestroy() {
 void RightToLeftMirror::Follow() {
     if (ReadsRightToLeft(Localization::CurrentLanguage()) == mirrored) return;
     mirrored = !mirrored;
-    Mirror(GetGameObject());
+    if (!turnOver) return Mirror(GetGameObject());
+    // Turned over about its pivot, which keeps its place in the rectangle.
+    if (const Ref<RectTransform> rect = GetComponent<RectTransform>()) MoveAcross(*rect);
+    Transform& transform = GetTransform();
+    const Vector3 scale = transform.LocalScale();
+    transform.SetLocalScale({-scale.x, scale.y, scale.z});
 }
 
 void RightToLeftMirror::Mirror(GameObject& object) {
     if (const Ref<RectTransform> rect = object.GetComponent<RectTransform>()) {
-        const Vector2 min = rect->AnchorMin();
-        const Vector2 max = rect->AnchorMax();
-        rect->SetAnchorMin({1 - max.x, min.y});
-        rect->SetAnchorMax({1 - min.x, max.y});
+        MoveAcross(*rect);
         rect->SetPivot({1 - rect->Pivot().x, rect->Pivot().y});
-        rect->SetAnchoredPosition({-rect->AnchoredPosition().x, rect->AnchoredPosition().y});
     }
+    // A tilt to one side becomes the same tilt to the other.
+    Transform& transform = object.GetTransform();
+    const Quaternion turn = transform.LocalRotation();
+    transform.SetLocalRotation(Quaternion(turn.w, turn.x, -turn.y, -turn.z));
     if (const Ref<LineLayout> line = object.GetComponent<HorizontalLayout>()) line->reverse = !line->reverse;
     if (const Ref<LayoutGroup> group = object.GetComponent<LayoutGroup>()) {
         std::swap(group->padding.x, group->padding.z);
@@ -61,7 +77,10 @@ void RightToLeftMirror::Mirror(GameObject& object) {
     }
     if (const Ref<Text> text = object.GetComponent<Text>()) text->alignment = Mirrored(text->alignment);
     if (object.GetComponent<Slider>()) return;
-    for (Transform* child : object.GetTransform().Children()) Mirror(child->GetGameObject());
+    for (Transform* child : transform.Children()) {
+        // A part with a mirror of its own follows the language by itself.
+        if (!child->GetGameObject().GetComponent<RightToLeftMirror>()) Mirror(child->GetGameObject());
+    }
 }
 
 }  // namespace Kvo

@@ -114,7 +114,8 @@ void PauseMenu::OnEnable() {
     initializing = true;
     if (versionText) {
         const Device& device = Device::Get();
-        std::string version = ApplicationParameters::GetVersionNumber() + " " + device.model;
+        std::string version = ApplicationParameters::GetVersionNumber();
+        if (!device.model.empty()) version += " " + device.model;
         if (!device.graphicsDevice.empty()) version += " [" + device.graphicsDevice + "]";
         versionText->SetText(version);
     }

@@ -3,6 +3,7 @@
 #include "Engine/Input/InputQueue.h"
 #include "Engine/Interface/Button.h"
 #include "Engine/Interface/CanvasGroup.h"
+#include "Engine/Interface/LayoutGroup.h"
 #include "Engine/Interface/Pager.h"
 #include "Engine/Interface/Slider.h"
 #include "Engine/Interface/Toggle.h"
@@ -18,15 +19,16 @@ class ControlsTest : public InterfaceTest {
 protected:
     ControlsTest() { Time::SetScale(0); }
 
-    /// A view of 400 by 300 onto four items of that size.
-    void LoadList(std::string_view view, std::string_view layout) {
+    /// A view of 400 by 300 onto four items of that size, the content held by its upper left corner
+    /// (or, with `side` 1, its upper right one).
+    void LoadList(std::string_view view, std::string_view layout, int side = 0) {
         LoadCanvas(fmt::format(R"(
   - name: View
     rect: {{ size: [400, 300] }}
     {}: {{ content: ./Content }}
     children:
     - name: Content
-      rect: {{ anchor: [0, 1], pivot: [0, 1] }}
+      rect: {{ anchor: [{}, 1], pivot: [{}, 1] }}
       {}:
       ContentSizeFitter: {{ fitWidth: true, fitHeight: true }}
       children:
@@ -34,7 +36,7 @@ protected:
       - {{ name: B, rect: {{ size: [400, 300] }}, Image: }}
       - {{ name: C, rect: {{ size: [400, 300] }}, Image: }}
       - {{ name: D, rect: {{ size: [400, 300] }}, Image: }})",
-                               view, layout));
+                               view, side, side, layout));
     }
 
     const Vector2 middle{640, 360};
@@ -171,6 +173,27 @@ TEST_F(ControlsTest, APagerRestsOnlyAtAPage) {
     pager.ResetPage();
     EXPECT_EQ(pager.CurrentPage(), 4);
     EXPECT_NEAR(CenterOf("D").x, 240, 0.1f);
+}
+
+TEST_F(ControlsTest, APagerOfARowLaidOutFromTheRightStartsThereAndTurnsTheOtherWay) {
+    LoadList("Pager", "HorizontalLayout", 1);
+    Get<HorizontalLayout>("Content").reverse = true;
+    auto& pager = Get<Pager>("View");
+    StepSeconds(1);
+    EXPECT_EQ(pager.PageCount(), 4);
+    EXPECT_EQ(pager.CurrentPage(), 0);
+    EXPECT_NEAR(CenterOf("A").x, 640, 0.1f);
+    for (const auto [distance, page] : {std::pair{260.f, 1}, {300.f, 2}, {-80.f, 1}}) {
+        PressAt(middle);
+        Slide({distance, 0}, 10);
+        Release();
+        StepSeconds(1);
+        EXPECT_EQ(pager.CurrentPage(), page) << distance;
+        EXPECT_NEAR(CenterOf("A").x, 640 + 400 * page, 0.1f) << distance;
+    }
+    pager.ChangePage(3);
+    pager.ResetPage();
+    EXPECT_NEAR(CenterOf("D").x, 640, 0.1f);
 }
 
 }  // namespace

@@ -184,6 +184,43 @@ TEST_F(LocalizationTest, APanelReadsFromTheRightInHebrewAndComesBackAsItWas) {
     EXPECT_EQ(laidOut(), leftToRight);
 }
 
+TEST_F(LocalizationTest, ARouteReadsFromTheRightWithItsDrawingTurnedOverAndItsStarsTiltedTheOtherWay) {
+    Screen::SetSize({1000, 500});
+    LoadScene(R"(
+- name: Canvas
+  rect: fill
+  Canvas:
+  children:
+  - name: Page
+    rect: { size: [600, 200] }
+    RightToLeftMirror:
+    children:
+    - { name: Star, rect: { position: [-200, 40], size: 30 }, rotation: 14 }
+    - name: Route
+      rect: { position: [50, 0], size: 0 }
+      RightToLeftMirror: { turnOver: true }
+      children: [{ name: Leg, rect: { anchor: [0, 0.5], pivot: [0, 0.5], position: [-250, 0], size: [100, 20] } }])");
+    const auto seen = [&] {
+        Step();
+        const auto corners = Get<RectTransform>("Leg").WorldCorners();
+        const float left = std::min(corners[0].x, corners[2].x);
+        const float right = std::max(corners[0].x, corners[2].x);
+        return std::tuple(std::lround(Get<RectTransform>("Star").GetTransform().Position().x),
+                          std::lround(Get<RectTransform>("Star").GetTransform().LocalEulerAngles().z),
+                          std::lround(left), std::lround(right),
+                          Get<RectTransform>("Leg").AnchoredPosition().x);
+    };
+    // The leg is drawn from x 300 to 400: 500 at the middle of the screen, 50 to the route, 250 back.
+    const auto leftToRight = std::tuple(300L, 14L, 300L, 400L, -250.f);
+    EXPECT_EQ(seen(), leftToRight);
+
+    Localization::SetCurrentLanguage(Hebrew);
+    EXPECT_EQ(seen(), std::tuple(700L, -14L, 600L, 700L, -250.f)) << "its own mirror turns the route once";
+
+    Localization::SetCurrentLanguage(French);
+    EXPECT_EQ(seen(), leftToRight);
+}
+
 TEST_F(LocalizationTest, AnImageShowsItsLanguagesPictureOrKeepsTheOneItHas) {
     Write("Usual.yaml", "{ type: Sprite, texture: Dot }");
     Write("Porte.yaml", "{ type: Sprite, texture: Dot }");

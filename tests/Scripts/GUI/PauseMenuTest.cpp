@@ -3,6 +3,7 @@
 #include "Framework/PointerManager/PointerManager.h"
 #include "Framework/PopupManager/PopupManager.h"
 #include "Framework/Sound/AudioManager.h"
+#include "Scripts/Application/ApplicationParameters.h"
 #include "Scripts/GUI/PauseMenu.h"
 #include "Scripts/Hints/HintManager.h"
 #include "Scripts/Shift/PauseManager.h"
@@ -125,11 +126,20 @@ TEST_F(PauseMenuTest, ClosedWithAPageOutItFoldsThePageAway) {
     EXPECT_LT(width(), 452);
 }
 
-TEST_F(PauseMenuTest, TheVersionLineNamesTheMachine) {
-    Device::Get().model = "Tablet 7";
-    Device::Get().graphicsDevice = "Chip 3";
-    OpenMenu();
-    EXPECT_THAT(Get<Text>("Main/Version").text, testing::EndsWith(" Tablet 7 [Chip 3]"));
+TEST_F(PauseMenuTest, TheVersionLineNamesTheMachineAsFarAsItIsKnown) {
+    // A machine that no window has described has no name to show, in any language.
+    const std::string version = ApplicationParameters::GetVersionNumber();
+    for (const auto& [model, chip, line] :
+         {std::tuple("", "", version), std::tuple("", "Chip 3", version + " [Chip 3]"),
+          std::tuple("Tablet 7", "Chip 3", version + " Tablet 7 [Chip 3]")}) {
+        Device::Get().model = model;
+        Device::Get().graphicsDevice = chip;
+        OpenMenu();
+        EXPECT_EQ(Get<Text>("Main/Version").text, line);
+        PauseMenu::OnPauseClicked();
+        StepSeconds(0.5f);
+        ASSERT_FALSE(PauseMenu::menu);
+    }
 }
 
 TEST_F(PauseMenuTest, NoOrTheBackKeyOnTheQuestionClosesOnlyIt) {
