@@ -1,6 +1,7 @@
 #include "Engine/Scene/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "Engine/Assets/Schema.h"
@@ -16,6 +17,14 @@ Vector3 DivideOrZero(Vector3 a, Vector3 b) {
     return a;
 }
 
+/// To the bit, so that a setting that changes nothing leaves its cached matrix, and those below it, as
+/// they are. Drawing reads them all each frame, so few stay stale, and marking a tree of them stale
+/// again is a walk over scattered objects.
+template <class T>
+bool Unchanged(const T& held, const T& given) {
+    return std::memcmp(&held, &given, sizeof(T)) == 0;
+}
+
 }  // namespace
 
 ENGINE_REGISTER(Transform);
@@ -27,16 +36,19 @@ void Transform::Describe(Schema<Transform>& schema) {
 }
 
 void Transform::SetLocalPosition(Vector3 position) {
+    if (Unchanged(localPosition, position)) return;
     localPosition = position;
     Invalidate();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
+    if (Unchanged(localRotation, rotation)) return;
     localRotation = rotation;
     Invalidate();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
+    if (Unchanged(localScale, scale)) return;
     localScale = scale;
     Invalidate();
 }

@@ -1,3 +1,7 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "Engine/Scene/RectTransform.h"
 #include "Support/EngineTest.h"
 
@@ -23,6 +27,29 @@ TEST_F(Transforms, ReparentingKeepsTheWorldOrTheLocalPlacement) {
 
     child.SetParent(nullptr, Keep::Local);
     EXPECT_LT(glm::distance(child.Position(), Vector3(2, 0, 0)), 1e-5);
+}
+
+TEST_F(Transforms, ChildrenFollowAMoveAfterTheirParentWasSetToWhereItStood) {
+    LoadScene(R"(
+- { name: Parent, position: [10, 0], children: [{ name: Child, position: [1, 2] }] }
+)");
+    auto& parent = Get<Transform>("Parent");
+    const auto& child = Get<Transform>("Child");
+    const std::vector<std::pair<std::function<void()>, Vector3>> moves = {
+        {[&] { parent.SetLocalPosition({10, 0, 0}); }, {11, 2, 0}},
+        {[&] { parent.SetLocalPosition({0, 5, 0}); }, {1, 7, 0}},
+        {[&] { parent.SetLocalScale({1, 1, 1}); }, {1, 7, 0}},
+        {[&] { parent.SetLocalScale({2, 2, 2}); }, {2, 9, 0}},
+        {[&] { parent.SetLocalEulerAngles({}); }, {2, 9, 0}},
+        {[&] { parent.SetLocalEulerAngles({0, 0, 90}); }, {-4, 7, 0}},
+        {[&] { parent.SetPosition({0, 5, 0}); }, {-4, 7, 0}},
+    };
+    // Each reading works the child's matrix out, so that a move left unnoticed would show in the next.
+    EXPECT_EQ(child.Position(), Vector3(11, 2, 0));
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        moves[i].first();
+        EXPECT_LT(glm::distance(child.Position(), moves[i].second), 1e-5) << "move " << i;
+    }
 }
 
 TEST_F(Transforms, RectanglesFollowTheirParentsAtOnce) {

@@ -84,6 +84,34 @@ TEST_F(BalloonTest, AFullBarTurnsGoldenWhenTheHeartThatFillsItHasFlownIn) {
     }
 }
 
+TEST_F(BalloonTest, AHeartsImagesFollowItOnTheBarsCanvasWhereverItIsPlaced) {
+    Open();
+    const Ref<Customer> customer = Seat("hearts: 3, orders: [Desk]");
+    HeartUI& heart = *customer->moodUI->Hearts()[2];
+    Transform& place = heart.GetTransform();
+    const auto offsets = [&] {
+        std::vector<Vector3> found;
+        for (const Ref<Image>& image : heart.Images())
+            found.push_back(image->GetTransform().LocalPosition() - place.LocalPosition());
+        return found;
+    };
+    Step();
+    const std::vector<Vector3> kept = offsets();
+    const auto drift = [&] {
+        float most = 0;
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            most = std::max(most, glm::distance(offsets()[i], kept[i]));
+        return most;
+    };
+    for (const Vector3& shift : {Vector3(30, 0, 0), Vector3(), Vector3(0, -12, 0)}) {
+        place.SetLocalPosition(place.LocalPosition() + shift);
+        Step();
+        EXPECT_LT(drift(), 1e-3f) << shift.x << " " << shift.y;
+        Step(3);
+        EXPECT_LT(drift(), 1e-3f) << "a few frames later";
+    }
+}
+
 TEST_F(BalloonTest, TheFaceFollowsTheShareOfFilledHeartsAndAGainIsJudgedBeforeIt) {
     Open();
     const Ref<Customer> customer = Seat("hearts: 3, orders: [Desk]");

@@ -1,6 +1,7 @@
 #include "Scripts/Characters/Customer/HeartUI.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Engine/Animation/Tween.h"
 #include "Scripts/GameParameters/GameParameters.h"
@@ -110,12 +111,15 @@ void HeartUI::MoveImagesTo(Transform& canvas) {
         images[i]->GetTransform().SetParent(canvas);
     }
     imagesMoved = true;
+    placedAt.reset();
 }
 
 void HeartUI::LateUpdate() {
     if (!imagesMoved) return;
-    const auto images = Images();
     const Vector3 position = GetTransform().LocalPosition();
+    // Most frames it stays where it is, and its images with it.
+    if (std::exchange(placedAt, position) == position) return;
+    const auto images = Images();
     for (std::size_t i = 0; i < images.size(); ++i)
         if (images[i]) images[i]->GetTransform().SetLocalPosition(offsets[i] + position);
 }

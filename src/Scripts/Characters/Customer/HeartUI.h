@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "Engine/Interface/Image.h"
 #include "Framework/Core/KvoMono.h"
@@ -56,5 +57,6 @@ private:
     bool isBlinking = false;
     bool golden = false;
     bool imagesMoved = false;
-    std::array<Vector3, 3> offsets;  // of the images from the heart, in the order of Images
+    std::array<Vector3, 3> offsets;   // of the images from the heart, in the order of Images
+    std::optional<Vector3> placedAt;  // the heart's position when its images were last placed by it
 };
