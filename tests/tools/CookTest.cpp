@@ -103,6 +103,9 @@ TEST_F(CookTest, ALoopLastsItsBarsAndRingsOnOverItsBeginning) {
     Recording intro = Decode("Intro.ogg");
     EXPECT_EQ(loop.samples.size(), 2 * 2 * 44'100);
     EXPECT_EQ(intro.samples.size(), 3 * 2 * 44'100);
+    // What the game reads in place of opening each sound.
+    EXPECT_EQ(Contents(cooked / "Loop.length"), "88200 44100\n");
+    EXPECT_EQ(Contents(cooked / "Intro.length"), "132300 44100\n");
     loop.samples.resize(1000);
     intro.samples.resize(1000);
     EXPECT_GT(loop.Peak(), 0.02f);
