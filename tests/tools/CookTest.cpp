@@ -109,6 +109,9 @@ TEST_F(CookTest, ALoopLastsItsBarsAndRingsOnOverItsBeginning) {
     EXPECT_EQ(intro.samples.size(), 3 * 2 * 44'100);
     EXPECT_EQ(hum.samples.size(), 44'100);
     EXPECT_LT(std::abs(hum.samples.back() - hum.samples.front()), 0.02f) << "a click where it starts again";
+    // What the game reads in place of opening each sound.
+    EXPECT_EQ(Contents(cooked / "Loop.length"), "88200 44100\n");
+    EXPECT_EQ(Contents(cooked / "Intro.length"), "132300 44100\n");
     loop.samples.resize(1000);
     intro.samples.resize(1000);
     hum.samples.resize(1000);

@@ -84,7 +84,7 @@ void Finish(Job& job, Wave& wave, Use use) {
     } else {
         wave.MatchLoudness(-20, 3);
     }
-    wave.SaveOgg(job.OutputAs(".ogg"));
+    wave.SaveOgg(job.OutputAs(".ogg"), job.OutputAs(".length"));
 }
 
 }  // namespace

@@ -82,10 +82,9 @@ float Wave::Peak() const {
     return peak;
 }
 
-void Wave::SaveOgg(const Path& file) const {
+void Wave::SaveOgg(const Path& file, const Path& length) const {
     SF_INFO format{.samplerate = rate, .channels = channels, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> ogg(sf_open(file.c_str(), SFM_WRITE, &format),
-                                                            sf_close);
+    std::unique_ptr<SNDFILE, decltype(&sf_close)> ogg(sf_open(file.c_str(), SFM_WRITE, &format), sf_close);
 
     // In pieces, since the encoder takes room on the stack for all that it is given at once.
     for (std::size_t at = 0; at < samples.size(); at += SamplesIn(0.1)) {
@@ -93,6 +92,13 @@ void Wave::SaveOgg(const Path& file) const {
         if (!ogg || sf_write_float(ogg.get(), &samples[at], count) != count)
             throw std::runtime_error("can't write " + file.string());
     }
+    ogg.reset();
+
+    SF_INFO saved{};
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> reading(sf_open(file.c_str(), SFM_READ, &saved),
+                                                                sf_close);
+    if (!reading) throw std::runtime_error("can't read back " + file.string());
+    WriteFile(length, std::to_string(saved.frames) + " " + std::to_string(saved.samplerate) + "\n");
 }
 
 std::size_t Wave::SamplesIn(double seconds) const {

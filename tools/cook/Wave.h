@@ -28,7 +28,10 @@ struct Wave {
     void MatchLoudness(double decibels, double stretch);
 
     float Peak() const;
-    void SaveOgg(const Path& file) const;
+
+    /// Writes the sound, and beside it, in `length`, its frames and rate as the game's decoder counts
+    /// them, so that the game learns a sound's length without opening it.
+    void SaveOgg(const Path& file, const Path& length) const;
 
     int channels = 1;
     std::vector<float> samples;  // interleaved

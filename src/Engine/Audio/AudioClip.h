@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-/// A cooked sound. Loading it reads no more than its length; it is decoded when a device plays it.
+/// A cooked sound. Loading it learns no more than its length; it is decoded when a device plays it.
 class AudioClip : public Asset {
 public:
     static void Describe(Schema<AudioClip>& schema);

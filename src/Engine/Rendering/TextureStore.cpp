@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/Bitmap.h"
+#include "Engine/Rendering/PngRows.h"
 
 namespace Engine {
 namespace {
@@ -16,6 +17,8 @@ constexpr int longestIdleFrames = 60 * 60;
 
 // In smaller versions than these, the sprites of a sheet would run into each other.
 constexpr int mostMipLevels = 4;
+
+constexpr int rowsInAStripe = 64;
 
 std::size_t Area(Vector2Int size) {
     return static_cast<std::size_t>(size.x) * size.y;
@@ -62,7 +65,7 @@ void UploadMipmaps(Bitmap picture, GpuTexture& gpu) {
 
 /// The smaller versions are made only once the picture is drawn small, since most never are and they
 /// would add a third to its memory.
-void AllocatePicture(Bitmap picture, GpuTexture& gpu, bool mipmapped) {
+void AllocateBitmap(Bitmap picture, GpuTexture& gpu, bool mipmapped) {
     const int levels = MipLevels(picture.size);
     Premultiply(picture.bytes);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
@@ -71,6 +74,53 @@ void AllocatePicture(Bitmap picture, GpuTexture& gpu, bool mipmapped) {
     gpu.mipmapState = levels > 1 ? GpuTexture::Mipmaps::Possible : GpuTexture::Mipmaps::None;
     gpu.bytes = picture.bytes.size();
     if (mipmapped && levels > 1) UploadMipmaps(std::move(picture), gpu);
+}
+
+/// The largest version of a picture as the GPU holds it, and that texture bound.
+Bitmap ReadBack(const GpuTexture& gpu) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    const Gl::Handle<Gl::Kind::Framebuffer> reader;
+    glBindFramebuffer(GL_FRAMEBUFFER, reader.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.handle.Name(), 0);
+    const Vector2Int size = gpu.source->Size();
+    Bitmap picture{size, std::vector<std::uint8_t>(Area(size) * 4)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glBindTexture(GL_TEXTURE_2D, gpu.handle.Name());
+    return picture;
+}
+
+/// Decodes the picture a stripe at a time straight into the GPU's copy, so that it is never held whole
+/// beside it: decoding a sheet whole took twice its size again for a moment. Says whether the file held
+/// a whole picture.
+bool UploadInStripes(PngRows& rows, GpuTexture& gpu, bool mipmapped) {
+    const Vector2Int size = rows.Size();
+    const int levels = MipLevels(size);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    std::vector<std::uint8_t> stripe(Area({size.x, rowsInAStripe}) * 4);
+    for (int y = 0; y < size.y; y += rowsInAStripe) {
+        const int count = std::min(rowsInAStripe, size.y - y);
+        const std::span rowsHere = std::span(stripe).first(Area({size.x, count}) * 4);
+        if (!rows.Read(rowsHere)) return false;
+        Premultiply(rowsHere);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, count, GL_RGBA, GL_UNSIGNED_BYTE, rowsHere.data());
+    }
+    gpu.mipmapState = levels > 1 ? GpuTexture::Mipmaps::Possible : GpuTexture::Mipmaps::None;
+    gpu.bytes = Area(size) * 4;
+    if (mipmapped && levels > 1) UploadMipmaps(ReadBack(gpu), gpu);
+    return true;
+}
+
+/// Says whether the file held a picture. One whose rows come interlaced is decoded whole.
+bool AllocatePicture(const std::filesystem::path& file, GpuTexture& gpu, bool mipmapped) {
+    if (const std::unique_ptr<PngRows> rows = PngRows::Open(file))
+        return UploadInStripes(*rows, gpu, mipmapped);
+    std::optional<Bitmap> picture = Bitmap::Load(file);
+    if (!picture) return false;
+    AllocateBitmap(std::move(*picture), gpu, mipmapped);
+    return true;
 }
 
 void AllocateTarget(Vector2Int size, GpuTexture& gpu) {
@@ -105,15 +155,9 @@ const std::shared_ptr<GpuTexture>& TextureStore::Prepare(const Texture& texture,
 
 bool TextureStore::Mipmap(GpuTexture& gpu) {
     if (gpu.mipmapState == GpuTexture::Mipmaps::Possible) {
-        // Decoding it again costs less than keeping every picture in memory for the few drawn small.
-        std::optional<Bitmap> picture = Bitmap::Load(gpu.source->File());
-        if (!picture) {
-            gpu.mipmapState = GpuTexture::Mipmaps::None;
-            return false;
-        }
-        Premultiply(picture->bytes);
-        glBindTexture(GL_TEXTURE_2D, gpu.handle.Name());
-        UploadMipmaps(std::move(*picture), gpu);
+        // Reading the picture back from the GPU costs far less than decoding it again, and less than
+        // keeping every picture in memory for the few drawn small.
+        UploadMipmaps(ReadBack(gpu), gpu);
     }
     return gpu.mipmapState == GpuTexture::Mipmaps::Made;
 }
@@ -141,9 +185,10 @@ void TextureStore::Allocate(const Texture& texture, GpuTexture& gpu, bool mipmap
     if (IsA<RenderTexture>(texture)) {
         AllocateTarget(texture.size, gpu);
     } else if (texture.texels.empty()) {
-        std::optional<Bitmap> picture = Bitmap::Load(texture.File());
-        if (!picture) Log::Error("{}.png: the picture is damaged", texture.Path());
-        AllocatePicture(picture ? std::move(*picture) : Bitmap{{1, 1}, {0, 0, 0, 0}}, gpu, mipmapped);
+        if (!AllocatePicture(texture.File(), gpu, mipmapped)) {
+            Log::Error("{}.png: the picture is damaged", texture.Path());
+            AllocateBitmap(Bitmap{{1, 1}, {0, 0, 0, 0}}, gpu, false);
+        }
     } else {
         const bool coverage = texture.format == Texture::Format::Coverage;
         glTexStorage2D(GL_TEXTURE_2D, 1, coverage ? GL_R8 : GL_RGBA8, texture.size.x, texture.size.y);

@@ -156,6 +156,17 @@ TEST_F(Audio, AStreamSeeksPausesAndLoopsWithoutASeam) {
     EXPECT_EQ(Listen(0.1f).Peak(), 0);
 }
 
+TEST_F(Audio, AClipTakesTheLengthWrittenBesideItAndOpensNoSoundForIt) {
+    // Were the sound opened, its one second, or this broken file's error, would show.
+    WriteTones("Measured", {400}, 1);
+    Write("Measured.length", "66150 44100\n");
+    Write("Unopened.ogg", "not a sound");
+    Write("Unopened.length", "22050 44100\n");
+    EXPECT_FLOAT_EQ(Resources::Load<AudioClip>("Measured")->Length(), 1.5f);
+    EXPECT_FLOAT_EQ(Resources::Load<AudioClip>("Unopened")->Length(), 0.5f);
+    EXPECT_FLOAT_EQ(Resources::Load<AudioClip>("Beep")->Length(), 1);
+}
+
 TEST_F(Audio, MistakesAreReportedAndTheSourceStaysSilent) {
     // Cut off after the first page, which once left the decoder's state behind.
     Write("Broken.ogg", Contents(Built("fixture") / "Lounge/Confirm.ogg").substr(0, 3000));

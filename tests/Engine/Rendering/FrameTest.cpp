@@ -232,9 +232,41 @@ TEST_F(FrameTest, APictureGetsItsSmallerVersionsOnlyOnceItIsDrawnSmall) {
     Overlay([&](Painter& painter) { Fill(painter, {.texture = flag.get()}, place); });
     EXPECT_EQ(Drawing::DrawFrame().textureBytes, 20 * 20 * 4);
 
+    // They are made from the GPU's copy, so the file is not read again.
+    std::filesystem::remove(*Global<Content>().Locate("Flag", ".png"));
     place = {0, 0, 5, 5};
     EXPECT_EQ(Drawing::DrawFrame().textureBytes, 20 * 20 * 4 * 4 / 3);
     ExpectPixels({{1, 3, "red"}, {3, 3, "green"}, {1, 1, "blue"}});
+}
+
+TEST_F(FrameTest, ATallPictureComesUpInStripesTheRightWayUpAndDamagedHalfWayIsReported) {
+    // Red, green and blue bands of rows from the top, across the stripes that it is decoded in.
+    Bitmap picture{.size = {4, 140}};
+    for (int y = 0; y < 140; ++y) {
+        std::array<std::uint8_t, 4> texel{0, 0, 0, 255};
+        texel.at(y < 64 ? 0 : y < 128 ? 1 : 2) = 255;
+        for (int x = 0; x < 4; ++x) picture.bytes.insert(picture.bytes.end(), texel.begin(), texel.end());
+    }
+    const auto file = Global<Content>().Locate("Flag", ".png")->replace_filename("Bands.png");
+    ASSERT_TRUE(picture.SavePng(file));
+    AssetPtr<Texture> bands = Resources::Load<Texture>("Bands");
+    Overlay([&](Painter& painter) {
+        Fill(painter, {.texture = bands.get()}, {0, 0, 4, 140});
+        Fill(painter, {.texture = bands.get()}, {10, 0, 2, 70});
+    });
+    ExpectPixels({{1, 110, "red"},
+                  {1, 30, "green"},
+                  {1, 5, "blue"},
+                  {11, 50, "red"},
+                  {11, 20, "green"},
+                  {11, 2, "blue"}});
+
+    bands = nullptr;
+    Resources::FreeUnused();
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) - 20);
+    bands = Resources::Load<Texture>("Bands");
+    ExpectPixels({{1, 110, "black"}});
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Bands.png")));
 }
 
 TEST_F(FrameTest, ABrokenPictureIsReportedOnce) {
