@@ -19,6 +19,10 @@ public:
     using BaseWindow::Open;
     void Open() override;
 
+    /// The stack has let go of it, and of every other window: it is off the stack until it opens again,
+    /// however it closes or goes.
+    void OnStackCleared() { isOnStack = false; }
+
     /// Whether it stays above the blocker when that opens.
     virtual bool UnBlocable() const { return false; }
 

@@ -134,6 +134,7 @@ void SetUnblocableWindowsOnTop() {
 
 void Clear() {
     for (const Ref<PopupBaseWindow>& popup : std::exchange(Entries(), {})) {
+        popup->OnStackCleared();
         if (!popup->IsReusable() && !popup.As<UI_Blocker>()) Destroy(popup->GetGameObject());
     }
     DestroyBlocker();

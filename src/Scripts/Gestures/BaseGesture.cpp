@@ -53,6 +53,7 @@ void BaseGesture::InitWithParams(const GestureParameters& parameters) {
     if (simpleGameGauge) simpleGameGauge->InitWithParams(parameters, *this);
     CreateGestureAction(parameters);
     completed = false;
+    soundsItsEnd = true;
 }
 
 void BaseGesture::AddOnGestureComplete(const void* owner, std::function<void()> handler) {
@@ -64,7 +65,7 @@ void BaseGesture::RemoveOnGestureComplete(const void* owner) {
 }
 
 void BaseGesture::Complete() {
-    if (!completed) Kvo::SFXSingletonPlayer::StaticPlay(onStrokeSFX, audioMixerGroup);
+    if (!completed && soundsItsEnd) Kvo::SFXSingletonPlayer::StaticPlay(onStrokeSFX, audioMixerGroup);
     completed = true;
     Close();
     // Its game pops the next gesture at once, over this one as it shrinks away.

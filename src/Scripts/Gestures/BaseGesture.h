@@ -33,6 +33,9 @@ public:
     void Complete();
     void CheatFinish();
 
+    /// Whether the stroke that completes it sounds, as it does unless its game sounds its end in its place.
+    void SetSoundsItsEnd(bool value) { soundsItsEnd = value; }
+
     int CountToGo() const { return countToGo; }
     /// Shows it on the counter, if there is one; at 0 the gesture is done.
     void SetCountToGo(int count);
@@ -101,6 +104,7 @@ private:
     AssetPtr<Kvo::SFX> onWrongStrokeSFX;  // a stroke that left it no further on
     bool strokeGained = false;
     bool strokeEnded = false;
+    bool soundsItsEnd = true;
     bool paused = false;
     std::vector<std::pair<const void*, std::function<void()>>> onGestureComplete;
     Ref<Text> cursorText;  // found once, under the cursor image

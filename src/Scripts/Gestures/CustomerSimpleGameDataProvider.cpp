@@ -14,13 +14,15 @@ void CustomerSimpleGameDataProvider::OnStartGame() {
     if (customer) customer->SetUpdatable(false);
 }
 
-void CustomerSimpleGameDataProvider::OnEndGame(int quickActionDeadLine) {
-    if (!customer) return;
-    if (LevelScheduler::levelTime() < quickActionDeadLine) {
+bool CustomerSimpleGameDataProvider::OnEndGame(int quickActionDeadLine) {
+    if (!customer) return false;
+    const bool quick = LevelScheduler::levelTime() < quickActionDeadLine;
+    if (quick) {
         customer->mood->IncreaseMood(CustomerMood::MoodSource::Station, 1);
         Kvo::GameEventSystem::Events().quickAction.Invoke(customer);
     }
     customer->SetUpdatable(true);
+    return quick;
 }
 
 void CustomerSimpleGameDataProvider::OnNewGesture(int index, BaseGesture& gesture) {

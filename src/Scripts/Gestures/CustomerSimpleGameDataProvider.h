@@ -11,7 +11,7 @@ public:
     explicit CustomerSimpleGameDataProvider(Ref<Customer> customer) : customer(std::move(customer)) {}
 
     void OnStartGame() override;
-    void OnEndGame(int quickActionDeadLine) override;
+    bool OnEndGame(int quickActionDeadLine) override;
     void OnNewGesture(int index, BaseGesture& gesture) override;
     Ref<BaseGesture> GetTemplate(GestureType type) override;
 

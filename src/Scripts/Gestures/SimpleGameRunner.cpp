@@ -48,12 +48,15 @@ void SimpleGameRunner::NextGesture() {
     provider->OnNewGesture(current, *currentGesture);
     currentGesture->InitWithParams(parameters);
     ++current;
+    // The end of the game sounds for the stroke that completes the last one.
+    currentGesture->SetSoundsItsEnd(current < static_cast<int>(simpleGame->gesturesParameters.size()));
     currentGesture->AddOnGestureComplete(this, [this] { NextGesture(); });
 }
 
 void SimpleGameRunner::EndGame() {
-    provider->OnEndGame(quickActionDeadLine);
+    const bool rewarded = provider->OnEndGame(quickActionDeadLine);
     GameEventSystem::Events().simpleGameFinished.Invoke(simpleGame);
+    if (rewarded) return;
     const GameParameters& tuning = GameParameters::Get();
     Kvo::SFXSingletonPlayer::StaticPlay(tuning.simpleGameCompletedSFX, tuning.miniGameAMG);
 }

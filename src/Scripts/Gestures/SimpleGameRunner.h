@@ -10,6 +10,7 @@ class SimpleGame;
 
 /// Plays one run of a gesture game: pops its gestures one at a time, each when the last completes, and
 /// tells the host when the last is done. A gesture closed without completing stops the run where it is.
+/// The end sounds once: the game's own sound, or the host's reward for a quick finish.
 class SimpleGameRunner : public Kvo::KvoMono {
 public:
     void Execute(AssetPtr<SimpleGame> game, std::shared_ptr<ISimpleGameDataProvider> provider);

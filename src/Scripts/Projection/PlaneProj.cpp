@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "Engine/Interface/Canvas.h"
+#include "Framework/EventSystem/GameEventSystem.h"
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Projection/PlaneAnchor.h"
 
@@ -14,6 +15,10 @@ namespace {
 template <class T>
 const std::vector<Ref<T>>& AllObjects() {
     struct Cache {
+        // A level that goes takes its objects with it: that is no sign of a stale search.
+        Cache() {
+            Kvo::GameEventSystem::Events().onClearLevel.DirectAddListener([this] { allObjects.clear(); });
+        }
         std::vector<Ref<T>> allObjects;
     };
     auto& all = Global<Cache>().allObjects;

@@ -92,17 +92,17 @@ AssetPtr<Service> Station::GetServiceByName(std::string_view name) const {
     return nullptr;
 }
 
-StateParam Station::CreateStateParam(Ref<Customer> customer) {
-    const auto* ordered = dynamic_cast<const HeroService*>(customer->currentOrder().service.get());
+AssetPtr<HeroService> Station::HeroServiceFor(const Customer& customer) const {
+    const auto* ordered = dynamic_cast<const HeroService*>(customer.currentOrder().service.get());
     if (!ordered || !parameters) return nullptr;
+    return std::dynamic_pointer_cast<const HeroService>(parameters->GetServiceByName(ordered->Name()));
+}
 
-    // This station's own version of it, which an upgrade may have made quicker.
-    const auto service =
-        std::dynamic_pointer_cast<const HeroService>(parameters->GetServiceByName(ordered->Name()));
-    if (!service) return nullptr;
-    // What she hands over is what the passenger asks for once she is there, which may since have become
-    // something that ends with a game: work that starts none is timed, like any other.
-    return std::make_shared<HeroSimpleGameStateParam>(this, service->heroTimedAnimation, customer);
+StateParam Station::CreateStateParam(Ref<Customer> customer) {
+    // What she does there is up to what the passenger asks for once she is there, which may since have
+    // become something else, with a game or without.
+    if (!HeroServiceFor(*customer)) return nullptr;
+    return std::make_shared<HeroSimpleGameStateParam>(this, customer);
 }
 
 std::vector<StateParam> Station::CreateStateParams() {

@@ -46,7 +46,11 @@ public:
     /// The first of that name; none if there is none.
     AssetPtr<Service> GetServiceByName(std::string_view name) const;
 
-    /// The heroine's work for that passenger's order; none if this is no order for her to serve here.
+    /// This station's own version of what that passenger asks for now, which an upgrade may have made
+    /// quicker; none if it is no order for the heroine to serve here.
+    AssetPtr<HeroService> HeroServiceFor(const Customer& customer) const;
+
+    /// The heroine's work for that passenger; none if their order is not hers to serve here.
     StateParam CreateStateParam(Ref<Customer> customer);
 
     /// Throws: the work depends on the passenger.

@@ -187,12 +187,15 @@ TEST_F(PopupTest, AFullScreenPopupHidesTheOthersAndTheirBlockerForItsTime) {
 }
 
 TEST_F(PopupTest, ClearingALevelSparesOnlyReusablePopups) {
-    Pop("Kept", "reuseWindow: true");
+    const auto kept = Pop("Kept", "reuseWindow: true");
     Pop("Lost");
     GameEventSystem::Events().onClearLevel.Invoke();
     Step();
     EXPECT_THAT(Listed(), IsEmpty());
     EXPECT_THAT(Shown(), ElementsAre("Kept"));
+    // Neither the one destroyed nor the one closed later is still listed, to be taken from under another.
+    Close(kept);
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
 }
 
 TEST_F(PopupTest, UnloadingAPlaceEmptiesTheStack) {

@@ -18,7 +18,7 @@ using Kvo::PointerManager;
 /// Shows each gesture in the middle of the screen.
 struct Middle : ISimpleGameDataProvider {
     void OnStartGame() override {}
-    void OnEndGame(int) override {}
+    bool OnEndGame(int) override { return false; }
     void OnNewGesture(int, BaseGesture& gesture) override {
         gesture.PlaceAtScreenPoint(Vector2(Screen::Size()) / 2.f);
     }
@@ -141,7 +141,8 @@ TEST_F(GestureTest, EachStrokeIsHeardAsRightOrWrong) {
     Swipe({0.9f});
     Step();
     EXPECT_TRUE(Done());
-    EXPECT_THAT(PlayingClips(), Contains(right)) << "the last stroke too";
+    EXPECT_THAT(PlayingClips(), Contains("Done")) << "the last stroke too, as the end of its game";
+    EXPECT_THAT(PlayingClips(), Not(Contains(right)));
 
     StepSeconds(0.5f);
     Show("gestureType: GaugeTouch");

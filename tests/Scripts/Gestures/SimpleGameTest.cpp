@@ -17,7 +17,10 @@ using testing::ElementsAre;
 /// A host that notes what the runner tells it, and shows each gesture in the middle of the screen.
 struct Host : ISimpleGameDataProvider {
     void OnStartGame() override { calls.emplace_back("start"); }
-    void OnEndGame(int deadline) override { calls.push_back(fmt::format("end {}", deadline)); }
+    bool OnEndGame(int deadline) override {
+        calls.push_back(fmt::format("end {}", deadline));
+        return false;
+    }
     void OnNewGesture(int index, BaseGesture& gesture) override {
         calls.push_back(fmt::format("gesture {}", index));
         gesture.PlaceAtScreenPoint(Vector2(Screen::Size()) / 2.f);
@@ -122,6 +125,34 @@ TEST_F(SimpleGameTest, AnEmptyGameEndsAtOnceAndIsQuickUnlessItHasNoTimeAtAll) {
             << name;
     }
     EXPECT_EQ(std::ranges::count(heard, "quickAction"), 1);
+}
+
+TEST_F(SimpleGameTest, ItsEndSoundsOnceAsTheHeartForAQuickOneOrAsTheGameDone) {
+    for (const auto& [name, time] : {std::pair{"Quick", 4000}, {"Slow", 0}})
+        WriteGame(name, time, "[{ gestureType: GaugeTouch }, { gestureType: GaugeTouch }]");
+    OpenFloor();
+    const Ref<Customer> customer = Seat("hearts: 1, maxMood: 5, orders: [Bench]");
+    Send(customer, "Bench");
+    StepUntil([&] { return customer->RequiresHero(); });
+    // What sounds of a gesture's last stroke, the game's end and the heart for a quick one.
+    const auto ending = [] {
+        std::vector<std::string> clips;
+        for (const std::string& clip : PlayingClips())
+            if (clip == "Stroke" || clip == "Done" || clip == "Bonus") clips.push_back(clip);
+        return clips;
+    };
+    for (const auto& [name, end] : {std::pair{"Quick", "Bonus"}, {"Slow", "Done"}}) {
+        StartGame start;
+        start.gameTemplate = Game(name);
+        StartGameWithClient{.gameToStart = &start, .customer = customer}.Execute();
+        std::vector<std::vector<std::string>> sounded;
+        for (int gesture = 0; gesture < 2; ++gesture) {
+            StepSeconds(1);
+            SimpleGame::FinishSimpleGame();
+            sounded.push_back(ending());
+        }
+        EXPECT_THAT(sounded, ElementsAre(ElementsAre("Stroke"), ElementsAre(end))) << name;
+    }
 }
 
 TEST_F(SimpleGameTest, LeavingTheLevelEndsTheGameWithoutAWord) {

@@ -1,6 +1,7 @@
 #include "Scripts/Characters/Hero/HeroSimpleGameState.h"
 
 #include "Framework/EventSystem/GameEventSystem.h"
+#include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/Gestures/BaseGesture.h"
 
 using Kvo::GameEventSystem;
@@ -37,11 +38,16 @@ void HeroSimpleGameState::OnGestureProgress(const TimedAnimation& animation, flo
 }
 
 Routine HeroSimpleGameState::WaitForEndOfWork() {
-    return gameIsRunning ? FollowGame() : WorkState::WaitForEndOfWork();
+    // The passenger there may ask for something other than what she was sent for, or be someone else.
+    const Station& station = *myParam->button.As<Station>();
+    const Ref<Customer> occupant = station.GetOccupant();
+    const AssetPtr<HeroService> service = occupant ? station.HeroServiceFor(*occupant) : nullptr;
+    serving = service ? service->heroTimedAnimation : TimedAnimation();
+    return gameIsRunning ? FollowGame() : serving.PlayOn(Rig());
 }
 
 Routine HeroSimpleGameState::FollowGame() {
-    myParam->timedAnimation.StartPlayOn(Rig());
+    serving.StartPlayOn(Rig());
     co_await WaitUntil([this] { return !gameIsRunning; });
-    co_await gestureAnimation.value_or(myParam->timedAnimation).Stop(Rig());
+    co_await gestureAnimation.value_or(serving).Stop(Rig());
 }

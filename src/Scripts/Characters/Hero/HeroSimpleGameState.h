@@ -5,8 +5,8 @@
 #include "Scripts/Characters/Hero/WorkState.h"
 
 /// Work at a station, which lasts as long as the gesture game that it starts, whose gestures move the
-/// heroine. The game is the one of whatever the passenger asks for when she begins, not when she was sent:
-/// if it starts none, it is plain timed work.
+/// heroine. The game, and what she hands over, are those of whatever the passenger asks for when she
+/// begins, not when she was sent: if it starts no game, it is plain timed work.
 class HeroSimpleGameState : public WorkState {
 public:
     void begin() override;
@@ -23,12 +23,13 @@ private:
     void OnSimpleGameFinished() { gameIsRunning = false; }
 
     bool gameIsRunning = false;  // a game started by her own workStarting, and not yet over
+    TimedAnimation serving;      // the service's, with what she hands over in her hands
     std::optional<TimedAnimation> gestureAnimation;
 };
 
 struct HeroSimpleGameStateParam : StationWorkStateParam {
-    HeroSimpleGameStateParam(Ref<Station> station, TimedAnimation timedAnimation, Ref<Customer> customer)
-        : StationWorkStateParam(station, std::move(timedAnimation), customer) {
+    HeroSimpleGameStateParam(Ref<Station> station, Ref<Customer> customer)
+        : StationWorkStateParam(station, customer) {
         stateType = typeid(HeroSimpleGameState);
     }
 };

@@ -38,9 +38,11 @@ struct WorkStateParam : Kvo::Core::ParamForState<WorkState> {
     TimedAnimation timedAnimation;
 };
 
+/// For the passenger that she was sent to, though she serves whoever is there when she begins. Her animation
+/// comes from what they ask for then.
 struct StationWorkStateParam : WorkStateParam {
-    StationWorkStateParam(Ref<Station> station, TimedAnimation timedAnimation, Ref<Customer> customer)
-        : WorkStateParam(station, std::move(timedAnimation)), customer(customer) {}
+    StationWorkStateParam(Ref<Station> station, Ref<Customer> customer)
+        : WorkStateParam(station, TimedAnimation()), customer(customer) {}
 
     /// Whether that is work for the same passenger at the same station.
     bool Equals(const StateParam& other) const;

@@ -33,8 +33,7 @@ protected:
     }
 
     void QueueGameAtDesk(Ref<Customer> customer) {
-        Tilda().EnqueueStateParam(
-            std::make_shared<HeroSimpleGameStateParam>(Get<Station>("Desk"), TimedAnimation(), customer));
+        Tilda().EnqueueStateParam(std::make_shared<HeroSimpleGameStateParam>(Get<Station>("Desk"), customer));
     }
 };
 
@@ -187,6 +186,32 @@ TEST_F(HeroTest, GestureWorkThatStartsNoGameIsPlainWork) {
         EXPECT_THAT(heard, ElementsAre("workFinished")) << gameMeanwhile;
         EXPECT_EQ(Tilda().StateQueueCount(), 0) << gameMeanwhile;
     }
+}
+
+TEST_F(HeroTest, SheHandsOverWhatThePassengerAsksForWhenSheBeginsNotWhenSheWasSent) {
+    for (const auto& [service, prop] : {std::pair{"Help", "Water"}, {"Tuck", "Blanket"}}) {
+        Write(
+            fmt::format("{}.yaml", service),
+            fmt::format("{{ type: Treatment, heroTimedAnimation: {{ clip: People/Clips/Work, duration: 500, "
+                        "propsSettings: [People/Props/{}] }} }}",
+                        prop));
+    }
+    Write("Desk.yaml", "{ extends: Wait, services: [Help, Tuck] }");
+    Open();
+    AtDesk("Desk/Help, Desk/Tuck");
+    // Sent twice while the passenger asks for help, with a walk between: by her second visit they ask to be
+    // tucked in.
+    TapOn("Desk");
+    TapOn("Scale");
+    TapOn("Desk");
+    std::vector<std::string> held;
+    for (int visit = 0; visit < 2; ++visit) {
+        StepUntilEvent("workStarting");
+        Step(2);
+        const Ref<AnimationProp> prop = Tilda().GetGameObject().GetComponentInChildren<AnimationProp>();
+        held.push_back(prop ? prop->Name() : "nothing");
+    }
+    EXPECT_THAT(held, ElementsAre("Water", "Blanket"));
 }
 
 TEST_F(HeroTest, OneStayAtTheCheckoutMakesACombo) {
