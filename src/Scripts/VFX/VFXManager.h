@@ -9,6 +9,7 @@
 #include "Engine/Scene/RectTransform.h"
 #include "Framework/Core/Singleton.h"
 #include "Framework/EventSystem/GameEvent.h"
+#include "Framework/Localization/TextKey.h"
 #include "Framework/Pooling/AutoDespawnPool.h"
 #include "Scripts/Events/EventTypes.h"
 
@@ -60,53 +61,64 @@ public:
     bool VFXEnabled = true;  // the optional effects, which the lowest quality leaves out
 
 private:
+    // VFXManager.cpp: the wiring of the events and pools, and the points that effects start from or go to
     void OnEnable() override;
     void OnDisable() override;
+    void OnQualitySet(Quality quality);
     Ref<ScoreBar_UI> ScoreBar();
     Vector2 ScoreTarget();
     Vector3 BalloonAnchor(const Customer& customer) const;
     Vector3 HeroAnchor() const;
 
+    // VFXManagerHearts.cpp: the hearts that fly to the score or to a customer
+    void PopCheckoutHeartToScore(Ref<Customer> customer);
+    void OnMoodIncreased(Ref<Customer> customer);
+    void OnMinigameStarted();
+    Routine ReturnHeartsSoon();
+    /// One after another, from a point of the world to the score.
+    void PopHeartsFromPos(Vector3 worldPosition, int heartCount);
+    Routine ShowHeartsAtPos(Vector3 startPosition, int heartCount, float delay);
+
+    // VFXManagerTexts.cpp: floating texts and the messages in the middle of the screen
+    /// Raises a floating text above those still rising from about the same spot, such as the two texts of
+    /// a quick service, and keeps it within the width of the screen, so that none covers another or runs
+    /// off a side.
+    void PlaceReadably(Canvas& canvas, const RectTransform& text, Vector3 spot);
+    void ShowSimpleText(const FeedbackSimpleText& message);
+    void OnEndOfService();
+    void OnStartOfService(const LevelComposition& level);
+    void OnStartOfShop();
+
+    // VFXManagerRewards.cpp: what the player earns, in words and score
     void OnQuickAction(Ref<Customer> customer);
     void OnQuickService(Ref<Customer> customer);
+    void ShowQuickHeart(const Customer& customer, const std::string& text);
     void OnQuickAssign(Ref<Customer> customer);
-    void PopCheckoutHeartToScore(Ref<Customer> customer);
     void OnCheckoutCombo(int combo);
     /// Rises with the length of a run of checkouts or of services, from two on.
     static void PlayComboChime(int combo);
     void OnProductServed(const IntAndCustomer& served);
     Routine ShowServiceChainCombo(int combo);
-    void OnMoodIncreased(Ref<Customer> customer);
-    void OnScoreChanged(int score);
-    void StarReached(int star);
-    void OnEndOfService();
-    void OnStartOfService(const LevelComposition& level);
-    void OnStartOfShop();
-    void OnCustomerWorkStarted(const CustomerAndAnimation& work);
     void OnCustomerSwap(Ref<Customer> customer);
-    void OnMinigameStarted();
-    Routine ReturnHeartsSoon();
+    void OnCustomerGolden(Ref<Customer> customer);
     void OnMouseFound(Ref<FindTheMouseGame> mouse);
     void OnMoleFound(Ref<Transform> mole);
-    void OnMoodDrop(Ref<Customer> customer);
-    void OnCustomerGolden(Ref<Customer> customer);
-    void OnGameButtonClicked() { CreateParticlesOnClick(clickParticlesPool); }
-    void OnSelfCookingStarted(Ref<SelfCookingItemButton> item);
-    void ShowSimpleText(const FeedbackSimpleText& message);
-    void OnMinigameProgress() { CreateParticlesOnClick(minigameClickParticlesPool); }
-    void CreateParticlesOnTransform(const VFXPosition& position);
-    void OnQualitySet(Quality quality);
-    void CreateParticlesOnClick(const std::unique_ptr<Kvo::AutoDespawnPool>& pool);
     void OnObjectiveProgress(Ref<BaseObjective> objective);
     void OnObjectiveEnded(Ref<BaseObjective> objective);
     Routine ShowObjectiveSuccess(Ref<BaseObjective> objective);
-    void PopHeartsFromPos(Vector3 worldPosition);
-    Routine ShowHeartsAtPos(Vector3 startPosition, int heartCount, float delay);
+    /// Its score is left out if it has none.
+    void ShowObjectiveText(const BaseObjective& objective, const Kvo::TextKey& message, int score);
+    void OnScoreChanged(int score);
+    void StarReached(int star);
 
-    /// Raises a floating text above those still rising from about the same spot, such as the two texts of
-    /// a quick service, and keeps it within the width of the screen, so that none covers another or runs
-    /// off a side.
-    void PlaceReadably(Canvas& canvas, const RectTransform& text, Vector3 spot);
+    // VFXManagerParticles.cpp: particles, puffs and clocks
+    void OnGameButtonClicked() { CreateParticlesOnClick(clickParticlesPool); }
+    void OnMinigameProgress() { CreateParticlesOnClick(minigameClickParticlesPool); }
+    void CreateParticlesOnClick(const std::unique_ptr<Kvo::AutoDespawnPool>& pool);
+    void CreateParticlesOnTransform(const VFXPosition& position);
+    void OnMoodDrop(Ref<Customer> customer);
+    void OnCustomerWorkStarted(const CustomerAndAnimation& work);
+    void OnSelfCookingStarted(Ref<SelfCookingItemButton> item);
 
     Ref<GenericTextFeedbackUI> genericTextVFXTemplate;
     std::vector<Ref<TextWithScoreFeedbackUI>> checkoutComboVFXTemplate;  // for combos 2, 3, 4 and 5 on
