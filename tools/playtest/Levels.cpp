@@ -119,7 +119,7 @@ void CheckLevels(const Options& options) {
         EnterLevel(game, name);
         CheckFloor(*LevelScheduler::RunningLevel());
         CheckRequestedProducts(*LevelScheduler::RunningLevel());
-        game.Quit();  // going on to another level would warn of the caches that this one leaves behind
+        game.Quit();  // each level is checked in a game of its own, so none sees what another left behind
     }
 }
 
