@@ -46,6 +46,12 @@ protected:
                           "textColors: {{ colorNames: [{{ Name: gold, Color: '#ffc233' }}] }} }}",
                           fields));
     }
+
+    // A scene of one canvas over the whole of a 1000x500 screen, with CHILDREN indented beneath it.
+    void LoadOnAScreenWideCanvas(std::string_view children) {
+        Screen::SetSize({1000, 500});
+        LoadScene(fmt::format("- name: Canvas\n  rect: fill\n  Canvas:\n  children:\n{}", children));
+    }
 };
 
 TEST_F(LocalizationTest, GivesEachKeysTextAndLetsLaterTablesWin) {
@@ -147,12 +153,7 @@ Tilda שלום</Hebrew></localization></localizationData>)");
 }
 
 TEST_F(LocalizationTest, APanelReadsFromTheRightInHebrewAndComesBackAsItWas) {
-    Screen::SetSize({1000, 500});
-    LoadScene(R"(
-- name: Canvas
-  rect: fill
-  Canvas:
-  children:
+    LoadOnAScreenWideCanvas(R"(
   - name: Panel
     rect: { anchor: 0, pivot: 0, size: [400, 100] }
     RightToLeftMirror:
@@ -185,12 +186,7 @@ TEST_F(LocalizationTest, APanelReadsFromTheRightInHebrewAndComesBackAsItWas) {
 }
 
 TEST_F(LocalizationTest, ARouteReadsFromTheRightWithItsDrawingTurnedOverAndItsStarsTiltedTheOtherWay) {
-    Screen::SetSize({1000, 500});
-    LoadScene(R"(
-- name: Canvas
-  rect: fill
-  Canvas:
-  children:
+    LoadOnAScreenWideCanvas(R"(
   - name: Page
     rect: { size: [600, 200] }
     RightToLeftMirror:
