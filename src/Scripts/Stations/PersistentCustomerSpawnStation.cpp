@@ -15,13 +15,17 @@ void PersistentCustomerSpawnStation::LinkPersistentCustomer(Ref<PersistentCustom
 }
 
 void PersistentCustomerSpawnStation::OnPointerEnter() {
-    Station::OnPointerEnter();
-    if (IsOccupied()) GetOccupant()->OnPointerEnter();
+    if (!IsOccupied()) return Station::OnPointerEnter();
+    GetOccupant()->OnPointerEnter();
 }
 
 void PersistentCustomerSpawnStation::OnPointerExit() {
-    Station::OnPointerExit();
-    if (IsOccupied()) GetOccupant()->OnPointerExit();
+    if (!IsOccupied()) return Station::OnPointerExit();
+    GetOccupant()->OnPointerExit();
+}
+
+void PersistentCustomerSpawnStation::Highlight() {
+    if (!IsOccupied()) Station::Highlight();
 }
 
 void PersistentCustomerSpawnStation::OnEnable() {

@@ -11,8 +11,11 @@ public:
     /// Makes the passenger the occupant, and this its home.
     void LinkPersistentCustomer(Ref<PersistentCustomer> customer);
 
+    /// A seat lit behind the passenger who sits in it only looks washed out, so an occupied seat never
+    /// lights: the pointer over it goes to the passenger.
     void OnPointerEnter() override;
     void OnPointerExit() override;
+    void Highlight() override;
 
 private:
     void OnEnable() override;

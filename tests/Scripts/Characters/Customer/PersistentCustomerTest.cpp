@@ -1,5 +1,7 @@
 #include "Scripts/Characters/Customer/CustomerMoodUI.h"
 #include "Scripts/Projection/PlaneProjHelper.h"
+#include "Scripts/Stations/PersistentCustomerSpawnStation.h"
+#include "Scripts/VFX/SimpleInstancedMaterialControl.h"
 #include "Support/SmallFloorTest.h"
 
 namespace {
@@ -16,7 +18,8 @@ protected:
             - name: Berth
               template: Place
               position: [5, 6]
-              PersistentCustomerSpawnStation: { parameters: Berth, customerWaitingAnimation: sit })");
+              SimpleInstancedMaterialControl:
+              PersistentCustomerSpawnStation: { parameters: Berth, customerWaitingAnimation: sit, materialControler: . })");
         resident = Get<Station>("Berth").GetOccupant().As<PersistentCustomer>();
         Record({"customerHeartCheckedout", "customerCheckout", "customerExit"});
     }
@@ -60,6 +63,21 @@ TEST_F(PersistentCustomerTest, PaysInPlaceVisitAfterVisitAndIsNeverGivenTwoAtOnc
         EXPECT_THAT(heard, ElementsAre("customerExit", "customerHeartCheckedout", "customerHeartCheckedout",
                                        "customerHeartCheckedout", "customerCheckout", "customerExit"));
     }
+}
+
+TEST_F(PersistentCustomerTest, ItsSeatStaysUnlitBehindIt) {
+    auto& berth = Get<PersistentCustomerSpawnStation>("Berth");
+    const auto& light = Get<SimpleInstancedMaterialControl>("Berth");
+    // Sent for, and pointed at, the seat stays as it is behind the passenger.
+    Request("orders: [Berth]");
+    StepUntil([&] { return resident->RequiresHero(); });
+    TapOn("Berth");
+    berth.OnPointerEnter();
+    StepSeconds(0.2f);
+    EXPECT_EQ(light.GetEmission(), 0);
+    berth.OnPointerExit();
+    StepUntilEvent("customerFinishedWork");
+    EXPECT_EQ(light.GetEmission(), 0);
 }
 
 TEST_F(PersistentCustomerTest, ComesHomeAfterEachOrderElsewhereEvenAnAutomaticOne) {
