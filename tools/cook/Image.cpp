@@ -68,6 +68,9 @@ void Image::Bleed() {
 }
 
 void Image::SavePng(const Path& file) const {
+    // Unfiltered rows: flat-coloured art packs as small that way, and the game decodes it in half the
+    // time, since undoing the filters cost more than inflating.
+    stbi_write_force_png_filter = 0;
     std::string bytes;
     const auto append = [](void* to, void* data, int size) {
         static_cast<std::string*>(to)->append(static_cast<const char*>(data), size);

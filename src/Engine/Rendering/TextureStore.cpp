@@ -29,22 +29,20 @@ int MipLevels(Vector2Int size) {
 }
 
 /// Half the size, each texel the mean of the two by two that it covers; an odd last row or column is
-/// left out.
+/// left out, and a picture one texel wide or high is paired with itself that way.
 Bitmap Halved(const Bitmap& picture) {
     const Vector2Int size = glm::max(picture.size / 2, 1);
     Bitmap half{size, std::vector<std::uint8_t>(Area(size) * 4)};
-    const auto at = [&](int x, int y) {
-        const int within = std::min(y, picture.size.y - 1) * picture.size.x + std::min(x, picture.size.x - 1);
-        return &picture.bytes[static_cast<std::size_t>(within) * 4];
-    };
+    const std::size_t rowBytes = std::size_t{4} * picture.size.x;
+    const std::size_t right = picture.size.x > 1 ? 4 : 0;
+    const std::size_t down = picture.size.y > 1 ? rowBytes : 0;
     std::uint8_t* texel = half.bytes.data();
     for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x, texel += 4) {
-            const std::uint8_t* quad[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
-                                          at(2 * x + 1, 2 * y + 1)};
-            for (int i = 0; i < 4; ++i)
-                texel[i] =
-                    static_cast<std::uint8_t>((quad[0][i] + quad[1][i] + quad[2][i] + quad[3][i] + 2) / 4);
+        const std::uint8_t* from = &picture.bytes[2 * y * rowBytes];
+        for (int x = 0; x < size.x; ++x, from += 8) {
+            for (std::size_t i = 0; i < 4; ++i, ++texel)
+                *texel = static_cast<std::uint8_t>(
+                    (from[i] + from[i + right] + from[i + down] + from[i + down + right] + 2) / 4);
         }
     }
     return half;

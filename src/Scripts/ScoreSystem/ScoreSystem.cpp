@@ -19,8 +19,10 @@ KVO_CHEAT(ScoreSystem, CompleteObjective, .category = CheatCategory::InGame);
 
 Routine ScoreSystem::Init() {
     Listen();
+    // Reading the tuning loads the game's parameters and much that they name: the first screen is
+    // shown before that, and the first level still finds them loaded.
+    co_await NextFrame();
     Reinitialize();
-    co_return;
 }
 
 void ScoreSystem::Listen() {
