@@ -141,6 +141,14 @@ TEST_F(ObjectiveTest, TheGaugeOpensItsDescriptionOnPauseAndShowsTheResult) {
     EXPECT_EQ(describedInPause(), 0);
     StepSeconds(10);
     EXPECT_EQ(described(), 0);
+    // It unfolds after as long as the shift's opening message lasts, which shows where it lies.
+    gauge.ShowDescription();
+    StepSeconds(0.5f);
+    EXPECT_EQ(described(), 0);
+    StepSeconds(0.7f);
+    EXPECT_EQ(described(), 1);
+    gauge.HideDescription();
+    StepSeconds(0.5f);
 
     // In the pause menu the description takes its other place, also when the first is still out.
     for (const float first : {0.f, 0.5f}) {
@@ -196,7 +204,8 @@ TEST_F(ObjectiveTest, TheDescriptionLiesOverTheFloorsAnchorAsTheCameraMovesAndWi
     Step();
     EXPECT_LT(overWall(), 0.5f);
 
-    // Off either side of the screen, it stands a margin inside the edge.
+    // Off either side of the screen, it stands a margin inside the edge, once unfolded to its width.
+    StepSeconds(1.5f);
     for (const float x : {-100.f, 100.f}) {
         Get<Transform>("Wall").SetPosition({x, 9, 0});
         Step();
