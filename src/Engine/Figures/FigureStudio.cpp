@@ -11,12 +11,20 @@
 #include "Engine/Core/Roster.h"
 #include "Engine/Figures/Figure.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Drawing.h"
 
 namespace Engine {
 namespace {
 
-constexpr int shelfWidth = 2048;
-constexpr int largestSheet = 4096;
+// Figures drawn at twice their size and shrunk are as smooth as four samples a pixel would make them.
+constexpr float enlargement = 2;
+
+// The most that a sheet holds, which at 1280 by 720 is a floor's passengers but at its busiest. A figure
+// too large for it at twice its size is drawn smaller on it; on a large screen, so much smaller that it
+// would blur, so there the sheet may be larger.
+constexpr int sheetSide = 1024;
+constexpr int largeScreen = 2048;
+constexpr int largeSheetSide = 2048;
 constexpr int sheetStep = 128;
 
 constexpr std::string_view toonVertex = R"(
@@ -57,7 +65,8 @@ void main() {
     uv = source.xy + source.zw * corner;
 })";
 
-// A pixel's centre lies between four texels of the sheet, so one filtered read averages them.
+// Twice as large on the sheet, a pixel's centre lies between four texels, so one filtered read averages
+// them.
 constexpr std::string_view pasteFragment = R"(
 uniform sampler2D colors;
 uniform highp sampler2D depths;
@@ -148,48 +157,87 @@ FigureStudio::FigureStudio()
 
 void FigureStudio::Draw(const Figure& figure, Painter& painter) {
     const View& view = painter.GetView();
-    auto tile = std::ranges::find(tiles, &figure, &Tile::figure);
-    if (tile == tiles.end() || laidOutFor != view.camera) {
-        LayOut(figure, view);
+    if (gatheredFor != view.serial) Gather(view);
+    const std::span gathered = Gathered();
+    const auto found = std::ranges::find(gathered, &figure, &Tile::figure);
+    Tile& tile = found != gathered.end() ? *found : AddTile(figure, view);
+    if (tile.enlarged.x > 0 && tile.onSheet.z == 0) {
+        LayOut(tile);
         painter.BeginDirectDrawing();
         DrawSheet(view);
-        tile = tiles.begin();
     }
-    tile->figure = nullptr;
-    if (tile->onSheet.z == 0) return;
+    tile.figure = nullptr;
+    if (tile.enlarged.x == 0) return;
     painter.BeginDirectDrawing();
-    Paste(*tile, view);
+    Paste(tile, view);
 }
 
-/// Fills shelves from the bottom. Whoever finds no room gets a new sheet when their turn comes.
-void FigureStudio::LayOut(const Figure& first, const View& view) {
-    laidOutFor = view.camera;
-    for (Tile& tile : tiles) tile.figure = nullptr;
-    tiles.resize(std::max(tiles.size(), Global<Roster<Figure>>().Count()));
-
-    // On a screen too large to double, the pixels are too small to need it.
-    const int enlargement = 2 * std::max(view.viewport.width, view.viewport.height) <= largestSheet ? 2 : 1;
-    Vector2Int cursor;
-    Vector2Int used;
-    auto tile = tiles.begin();
-    const auto add = [&](const Figure& figure) {
-        tile->mesh.Build(figure, *view.camera);
-        tile->inView =
-            tile->mesh.indices.empty() ? glm::ivec4() : Coverage(tile->mesh.bounds, view, tile->cut);
-        Vector2Int size = Vector2Int(tile->inView.z, tile->inView.w) * enlargement;
-        if (size.x == 0 || size.y == 0) size = {};
-        if (cursor.x + size.x > shelfWidth) cursor = {0, used.y};
-        if (cursor.y > 0 && cursor.y + size.y > largestSheet) return;
-        tile->onSheet = {cursor, size};
-        (tile++)->figure = &figure;
-        used = glm::max(used, cursor + size);
-        cursor.x += size.x;
-    };
-    add(first);
-    Global<Roster<Figure>>().ForEach([&](const Figure& other) {
-        if (&other != &first && other.IsSeenBy(*view.camera)) add(other);
+/// Poses each figure that the camera sees once a view, however many sheets they take.
+void FigureStudio::Gather(const View& view) {
+    gatheredFor = view.serial;
+    tileCount = 0;
+    side = std::max(view.viewport.width, view.viewport.height) > largeScreen ? largeSheetSide : sheetSide;
+    Global<Roster<Figure>>().ForEach([&](const Figure& figure) {
+        if (figure.IsSeenBy(*view.camera)) AddTile(figure, view);
     });
-    GrowSheet(used);
+}
+
+FigureStudio::Tile& FigureStudio::AddTile(const Figure& figure, const View& view) {
+    if (tileCount == tiles.size()) tiles.emplace_back();
+    Tile& tile = tiles[tileCount++];
+    tile.figure = &figure;
+    tile.place = Drawing::PlaceInOrder(figure, view.camera->GetTransform().Forward());
+    tile.mesh.Build(figure, *view.camera);
+    tile.inView = tile.mesh.indices.empty() ? glm::ivec4() : Coverage(tile.mesh.bounds, view, tile.cut);
+    tile.onSheet = {};
+    const Vector2 size(tile.inView.z, tile.inView.w);
+    const float scale = std::min(enlargement, static_cast<float>(side) / std::max({size.x, size.y, 1.f}));
+    tile.enlarged =
+        size.x > 0 && size.y > 0 ? glm::min(Vector2Int(glm::ceil(size * scale)), side) : Vector2Int();
+    return tile;
+}
+
+/// Puts on the sheet the figure whose turn it is and as many of those that come after it as fit, so that
+/// none is drawn on two sheets. Whoever finds no room waits for the next sheet.
+void FigureStudio::LayOut(const Tile& first) {
+    order.clear();
+    for (std::size_t index = 0; index < tileCount; ++index) {
+        Tile& tile = tiles[index];
+        tile.onSheet = {};
+        if (tile.figure && tile.enlarged.x > 0 && &tile != &first) order.push_back(index);
+    }
+    std::ranges::sort(order, {}, [&](std::size_t index) { return tiles[index].place; });
+    order.insert(order.begin(), static_cast<std::size_t>(&first - tiles.data()));
+    std::size_t fitting = 1;
+    while (fitting < order.size() && Pack(std::span(order).first(fitting + 1), false)) ++fitting;
+    Pack(std::span(order).first(fitting), true);
+}
+
+/// Fills shelves from the bottom, the tallest first, each on the lowest shelf with room. Says whether all
+/// found some.
+bool FigureStudio::Pack(std::span<const std::size_t> chosen, bool place) {
+    byHeight.assign(chosen.begin(), chosen.end());
+    std::ranges::stable_sort(byHeight, std::greater(),
+                             [&](std::size_t index) { return tiles[index].enlarged.y; });
+    shelves.clear();
+    Vector2Int used;
+    for (const std::size_t index : byHeight) {
+        Tile& tile = tiles[index];
+        const Vector2Int size = tile.enlarged;
+        auto shelf = std::ranges::find_if(shelves, [&](const Shelf& shelf) {
+            return shelf.height >= size.y && shelf.filled + size.x <= side;
+        });
+        if (shelf == shelves.end()) {
+            const int bottom = shelves.empty() ? 0 : shelves.back().bottom + shelves.back().height;
+            if (bottom + size.y > side) return false;
+            shelf = shelves.insert(shelves.end(), {bottom, size.y, 0});
+        }
+        if (place) tile.onSheet = {shelf->filled, shelf->bottom, size};
+        shelf->filled += size.x;
+        used = glm::max(used, Vector2Int(shelf->filled, shelf->bottom + size.y));
+    }
+    if (place) GrowSheet(used);
+    return true;
 }
 
 void FigureStudio::GrowSheet(Vector2Int size) {
@@ -212,12 +260,12 @@ void FigureStudio::DrawSheet(const View& view) {
     toon.Use();
     // A figure that reaches out of sight has parts beyond its tile, which only a viewport of the tile's
     // own keeps off its neighbours. All the others take one draw call.
-    for (const Tile& tile : tiles) {
+    for (const Tile& tile : Gathered()) {
         if (!tile.figure || tile.onSheet.z == 0 || !tile.cut) continue;
         Add(tile.mesh, TileProjection(tile.mesh.bounds, tile.inView, view));
         DrawAdded(tile.onSheet);
     }
-    for (const Tile& tile : tiles) {
+    for (const Tile& tile : Gathered()) {
         if (!tile.figure || tile.onSheet.z == 0 || tile.cut) continue;
         Add(tile.mesh,
             SheetPlacement(tile.onSheet, sheetSize) * TileProjection(tile.mesh.bounds, tile.inView, view));

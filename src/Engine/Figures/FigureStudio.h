@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+#include <tuple>
 #include <vector>
 
 #include "Engine/Figures/FigureMesh.h"
@@ -8,8 +10,9 @@
 namespace Engine {
 
 /// Gives figures smooth edges, and each a depth of its own. When a camera comes to its first figure,
-/// all that it sees are drawn side by side on a sheet at twice their size; each is then shrunk into
-/// the picture when its turn comes. Private to the engine.
+/// as many of those that it sees as fit are drawn side by side on a sheet at twice their size; each is
+/// then shrunk into the picture when its turn comes. One that found no room has the sheet drawn again
+/// for it and those still to come. Private to the engine.
 class FigureStudio {
 public:
     FigureStudio();
@@ -19,11 +22,13 @@ public:
 private:
     /// Rectangles are (x, y, width, height) in pixels from the lower left.
     struct Tile {
-        const Figure* figure = nullptr;
+        const Figure* figure = nullptr;  // none once it has been pasted
         FigureMesh mesh;
         glm::ivec4 inView;
-        glm::ivec4 onSheet;
-        bool cut = false;  // partly out of view
+        std::tuple<int, float, std::uint64_t> place;  // in the order of drawing
+        Vector2Int enlarged;                          // its size on the sheet
+        glm::ivec4 onSheet;                           // empty while the sheet holds others
+        bool cut = false;                             // partly out of view
     };
 
     /// A corner in the clip space of the viewport that it is drawn with.
@@ -34,17 +39,33 @@ private:
         glm::u8vec4 shaded;
     };
 
-    void LayOut(const Figure& first, const View& view);
+    /// Tiles are laid out in rows that are as tall as their tallest. Measures are in texels.
+    struct Shelf {
+        int bottom;
+        int height;
+        int filled;
+    };
+
+    std::span<Tile> Gathered() { return std::span(tiles).first(tileCount); }
+    void Gather(const View& view);
+    Tile& AddTile(const Figure& figure, const View& view);
+    void LayOut(const Tile& first);
+    bool Pack(std::span<const std::size_t> chosen, bool place);
     void GrowSheet(Vector2Int size);
     void DrawSheet(const View& view);
     void Add(const FigureMesh& mesh, const Matrix4& toClip);
     void DrawAdded(glm::ivec4 viewport);
     void Paste(const Tile& tile, const View& view);
 
-    std::vector<Tile> tiles;  // kept for their memory; those that wait for their turn have a figure
+    std::vector<Tile> tiles;  // those of the view, and after them some kept for their memory
+    std::size_t tileCount = 0;
+    std::vector<std::size_t> order;
+    std::vector<std::size_t> byHeight;
+    std::vector<Shelf> shelves;
     std::vector<SheetVertex> sheetVertices;
     std::vector<GLuint> sheetIndices;
-    const Camera* laidOutFor = nullptr;
+    std::uint64_t gatheredFor = 0;  // the serial of the view
+    int side = 0;                   // the most that a sheet may have in this view
 
     Vector2Int sheetSize;
     Gl::Handle<Gl::Kind::Framebuffer> sheet;

@@ -19,9 +19,7 @@ struct StretchedFrame {
 };
 
 struct Queued {
-    int order;
-    float nearness;
-    std::uint64_t id;
+    std::tuple<int, float, std::uint64_t> place;
     Drawable* drawable;
 };
 
@@ -31,12 +29,9 @@ std::vector<Queued> Gather(const Camera* camera) {
     std::vector<Queued> queue;
     Global<Roster<Drawable>>().ForEach([&](Drawable& drawable) {
         if (drawable.IsOverlay() ? camera != nullptr : !camera || !drawable.IsSeenBy(*camera)) return;
-        const float distance = glm::dot(drawable.GetTransform().Position(), forward);
-        queue.push_back(
-            {drawable.SortingOrder(), std::isnan(distance) ? 0 : -distance, drawable.Id(), &drawable});
+        queue.push_back({PlaceInOrder(drawable, forward), &drawable});
     });
-    std::ranges::sort(queue, {},
-                      [](const Queued& item) { return std::tie(item.order, item.nearness, item.id); });
+    std::ranges::sort(queue, {}, &Queued::place);
     return queue;
 }
 
@@ -85,6 +80,11 @@ GLuint BoundFramebuffer() {
 }
 
 }  // namespace
+
+std::tuple<int, float, std::uint64_t> PlaceInOrder(const Drawable& drawable, Vector3 forward) {
+    const float distance = glm::dot(drawable.GetTransform().Position(), forward);
+    return {drawable.SortingOrder(), std::isnan(distance) ? 0 : -distance, drawable.Id()};
+}
 
 DrawStatistics DrawFrame() {
     const GLuint screen = BoundFramebuffer();

@@ -69,6 +69,7 @@ GlPainter::GlPainter()
 
 void GlPainter::Begin(const View& newView, GLuint newFramebuffer) {
     view = newView;
+    view.serial = ++viewsBegun;
     framebuffer = newFramebuffer;
 }
 

@@ -72,6 +72,7 @@ private:
     Gl::Geometry geometry;
 
     View view;
+    std::uint64_t viewsBegun = 0;
     GLuint framebuffer = 0;
     std::vector<GpuVertex> vertices;
     std::vector<GLuint> indices;

@@ -49,7 +49,8 @@ struct Brush {
 struct View {
     const Camera* camera = nullptr;  // none while overlays are drawn
     Matrix4 worldToClip;
-    Rect viewport;  // in the pixels of the target
+    Rect viewport;             // in the pixels of the target
+    std::uint64_t serial = 0;  // the painter's count of the views begun, which tells this one from the last
 };
 
 /// Takes what the drawables draw. Each shape covers those before it; only under a perspective camera

@@ -19,6 +19,7 @@ constexpr int longestIdleFrames = 60 * 60;
 constexpr int mostMipLevels = 4;
 
 constexpr int rowsInAStripe = 64;
+static_assert(rowsInAStripe % (1 << (mostMipLevels - 1)) == 0, "each stripe halves evenly");
 
 std::size_t Area(Vector2Int size) {
     return static_cast<std::size_t>(size.x) * size.y;
@@ -48,15 +49,41 @@ Bitmap Halved(const Bitmap& picture) {
     return half;
 }
 
-/// Fills in the smaller versions of the bound texture from its premultiplied picture. They are made here
-/// rather than by the GPU, since software GL compiles a program of its own for that, the first time
-/// for over a hundred milliseconds.
-void UploadMipmaps(Bitmap picture, GpuTexture& gpu) {
-    for (int level = 1, levels = MipLevels(picture.size); level < levels; ++level) {
-        picture = Halved(picture);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, picture.bytes.data());
+/// Fills in the smaller versions of a picture from its largest as GL holds it, a stripe of rows at a
+/// time: reading back costs far less than decoding again, and this way no picture is ever held whole
+/// beside GL's copy. They are made here rather than by the GPU, since software GL compiles a program of
+/// its own for that, the first time for over a hundred milliseconds. Leaves the texture bound.
+void MakeMipmaps(GpuTexture& gpu, Vector2Int size) {
+    const int levels = MipLevels(size);
+    glBindTexture(GL_TEXTURE_2D, gpu.handle.Name());
+    for (int level = 1; level < levels; ++level) {
+        const Vector2Int smaller = glm::max(size >> level, 1);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, smaller.x, smaller.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     nullptr);
     }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    const Gl::Handle<Gl::Kind::Framebuffer> reader;
+    glBindFramebuffer(GL_FRAMEBUFFER, reader.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.handle.Name(), 0);
+    Bitmap stripe;
+    for (int y = 0; y < size.y; y += rowsInAStripe) {
+        stripe.size = {size.x, std::min(rowsInAStripe, size.y - y)};
+        stripe.bytes.resize(Area(stripe.size) * 4);
+        glReadPixels(0, y, stripe.size.x, stripe.size.y, GL_RGBA, GL_UNSIGNED_BYTE, stripe.bytes.data());
+        for (int level = 1; level < levels; ++level) {
+            stripe = Halved(stripe);
+            // A stripe holds an even number of rows at every level but the last one's, so its halves are
+            // those of the whole; the rows that the whole leaves out at an odd end are cut here.
+            const int top = y >> level;
+            const int rows = std::min(stripe.size.y, std::max(size.y >> level, 1) - top);
+            if (rows > 0) {
+                glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, stripe.size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                                stripe.bytes.data());
+            }
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     gpu.mipmapState = GpuTexture::Mipmaps::Made;
     gpu.bytes = gpu.bytes * 4 / 3;
 }
@@ -71,22 +98,9 @@ void AllocateBitmap(Bitmap picture, GpuTexture& gpu, bool mipmapped) {
                  picture.bytes.data());
     gpu.mipmapState = levels > 1 ? GpuTexture::Mipmaps::Possible : GpuTexture::Mipmaps::None;
     gpu.bytes = picture.bytes.size();
-    if (mipmapped && levels > 1) UploadMipmaps(std::move(picture), gpu);
-}
-
-/// The largest version of a picture as the GPU holds it, and that texture bound.
-Bitmap ReadBack(const GpuTexture& gpu) {
-    GLint previous = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    const Gl::Handle<Gl::Kind::Framebuffer> reader;
-    glBindFramebuffer(GL_FRAMEBUFFER, reader.Name());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.handle.Name(), 0);
-    const Vector2Int size = gpu.source->Size();
-    Bitmap picture{size, std::vector<std::uint8_t>(Area(size) * 4)};
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glBindTexture(GL_TEXTURE_2D, gpu.handle.Name());
-    return picture;
+    const Vector2Int size = picture.size;
+    picture = {};
+    if (mipmapped && levels > 1) MakeMipmaps(gpu, size);
 }
 
 /// Decodes the picture a stripe at a time straight into the GPU's copy, so that it is never held whole
@@ -107,7 +121,7 @@ bool UploadInStripes(PngRows& rows, GpuTexture& gpu, bool mipmapped) {
     }
     gpu.mipmapState = levels > 1 ? GpuTexture::Mipmaps::Possible : GpuTexture::Mipmaps::None;
     gpu.bytes = Area(size) * 4;
-    if (mipmapped && levels > 1) UploadMipmaps(ReadBack(gpu), gpu);
+    if (mipmapped && levels > 1) MakeMipmaps(gpu, size);
     return true;
 }
 
@@ -152,11 +166,7 @@ const std::shared_ptr<GpuTexture>& TextureStore::Prepare(const Texture& texture,
 }
 
 bool TextureStore::Mipmap(GpuTexture& gpu) {
-    if (gpu.mipmapState == GpuTexture::Mipmaps::Possible) {
-        // Reading the picture back from the GPU costs far less than decoding it again, and less than
-        // keeping every picture in memory for the few drawn small.
-        UploadMipmaps(ReadBack(gpu), gpu);
-    }
+    if (gpu.mipmapState == GpuTexture::Mipmaps::Possible) MakeMipmaps(gpu, gpu.source->Size());
     return gpu.mipmapState == GpuTexture::Mipmaps::Made;
 }
 

@@ -117,6 +117,32 @@ TEST_F(Figures, ShareOneDrawCallOnTheSheetUnlessCutByTheEdge) {
     EXPECT_EQ(Drawing::DrawFrame().drawCalls, 2 + 4) << "the sheet, the cut one, and four pastes";
 }
 
+TEST_F(Figures, ThatFillTheSheetTakeMoreSheetsAndOneTooLargeForItIsDrawnSmallerOnIt) {
+    Screen::SetSize({800, 800});  // 66.7 pixels to the unit
+    LoadScene(R"(
+- { name: Large, template: Ball, scale: 2, FigureRenderer: { material: Red } }
+- { template: Ball, position: [-4.5, 4.5, 0], scale: 0.5, FigureRenderer: { material: Blue } }
+- { template: Ball, position: [4.5, 4.5, 0], scale: 0.5, FigureRenderer: { material: Blue } }
+- { template: Ball, position: [-4.5, -4.5, 0], scale: 0.5, FigureRenderer: { material: Blue } }
+- { template: Ball, position: [4.5, -4.5, 0], scale: 0.5, FigureRenderer: { material: Blue } }
+)");
+    Step();
+    const Bitmap picture = Drawing::Capture();
+    const auto at = [&](Vector2 world) { return picture.At(world * (800 / 12.f) + 400.f); };
+    EXPECT_THAT(at({0, 0}), LooksLike("#f00"));
+    for (const Vector2& corner : {Vector2(-1, 1), Vector2(1, 1), Vector2(-1, -1), Vector2(1, -1)}) {
+        EXPECT_THAT(at(corner * 4.5f), LooksLike("#00f")) << corner.x << ", " << corner.y;
+        EXPECT_THAT(at(corner * 3.5f), LooksLike("#fff")) << corner.x << ", " << corner.y;
+    }
+    int greys = 0;
+    for (int x = 600; x < 700; ++x) {
+        const float green = picture.At({x, 400}).g;
+        greys += green > 0.1f && green < 0.9f;
+    }
+    EXPECT_GE(greys, 1) << "the large one's edge is smooth";
+    EXPECT_EQ(Drawing::DrawFrame().drawCalls, 2 + 5) << "the large one has a sheet of its own";
+}
+
 TEST_F(Figures, FadeWithoutShowingTheirInsides) {
     LoadScene(R"(
 - template: Ball
