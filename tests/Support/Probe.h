@@ -24,6 +24,9 @@ public:
 
     void Say(std::string_view word) { Hear(std::string(word)); }
 
+    using Component::Sleep;
+    using Component::Wake;
+
     std::map<std::string, std::function<void()>> hooks;
     Ref<Probe> other;
     bool notesUpdates = false;

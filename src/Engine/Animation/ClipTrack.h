@@ -37,16 +37,17 @@ struct ClipTrack {
     /// Lays the track's value at that time over `value`.
     Vector4 Apply(Vector4 value, float time) const;
 
-    DataNode source;  // to blame
-    std::string path;
-    const TypeInfo* type = nullptr;
-    const FieldInfo* field = nullptr;
+    // What a pose reads in every frame comes first, to share as few cache lines as it can.
     glm::bvec4 channels;
     Mode mode = Mode::Set;
-    bool optional = false;
     float period = 0;  // none unless it loops
     std::vector<TimedValue<Vector4>> keys;
     std::vector<std::any> wholes;
+    const FieldInfo* field = nullptr;
+    const TypeInfo* type = nullptr;
+    bool optional = false;
+    DataNode source;  // to blame
+    std::string path;
 
 private:
     /// Returns the channel, or -1 for the whole field.

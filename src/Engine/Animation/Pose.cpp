@@ -166,7 +166,7 @@ void Pose::Slot::Drive(glm::bvec4 channels) {
 
 void Pose::Slot::StartAtRest() {
     value = glm::mix(packedRest, value, driven);
-    whole = nullptr;
+    if (field->motion == Motion::Swap) whole = nullptr;
 }
 
 void Pose::Slot::Blend(Vector4 keyed, glm::bvec4 channels, const ClipTrack& track, float share) {

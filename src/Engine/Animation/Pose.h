@@ -45,8 +45,9 @@ public:
     void PrefetchTargets() const;
 
 private:
-    /// One field of one object.
-    struct Slot {
+    /// One field of one object. A field that is moved, rather than swapped whole, needs only the first
+    /// two cache lines.
+    struct alignas(64) Slot {
         void Drive(glm::bvec4 channels);
         void StartAtRest();
         void Blend(Vector4 keyed, glm::bvec4 channels, const ClipTrack& track, float share);

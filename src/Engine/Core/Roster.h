@@ -1,14 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "Engine/Core/Prefetch.h"
 
 namespace Engine {
 
-/// The things that a system visits each frame, in the order they joined. Joining and leaving take
-/// constant time and are safe in the middle of a visit. A member must leave before it is freed:
-/// components join in OnEnable and leave in OnDisable.
+/// The things that a system visits each frame, in the order they joined. Joining, leaving and being
+/// passed over take constant time and are safe in the middle of a visit. A member must leave before it
+/// is freed: components join in OnEnable and leave in OnDisable.
 template <class T>
 class Roster {
 public:
@@ -21,6 +25,15 @@ public:
         if (auto place = places.extract(member)) members[place.mapped()] = nullptr;
     }
 
+    /// Leaves a member out of the visits until it is resumed, keeping its place in the order. Neither
+    /// does anything to one that is not a member.
+    void Suspend(T* member) {
+        if (const auto place = places.find(member); place != places.end()) members[place->second] = nullptr;
+    }
+    void Resume(T* member) {
+        if (const auto place = places.find(member); place != places.end()) members[place->second] = member;
+    }
+
     /// Visits those who were members when the visit began and still are when their turn comes.
     template <class Visit>
     void ForEach(Visit&& visit) {
@@ -29,11 +42,13 @@ public:
             ~Visiting() { --visits; }
         } const visiting{++visits};
         for (std::size_t i = 0, count = members.size(); i < count; ++i) {
+            // Members lie scattered in memory: the visit of one is time enough to fetch another.
+            if (i + prefetchAhead < count) Prefetch(members[i + prefetchAhead]);
             if (members[i]) visit(*members[i]);
         }
     }
 
-    /// The member of longest standing, if any.
+    /// The member of longest standing that is not suspended, if any.
     T* First() const {
         for (T* member : members) {
             if (member) return member;
@@ -45,11 +60,22 @@ public:
 
 private:
     void CloseGaps() {
-        std::erase(members, nullptr);
-        for (std::size_t i = 0; i < members.size(); ++i) places[members[i]] = i;
+        std::vector<std::pair<std::size_t, T*>> order;
+        order.reserve(places.size());
+        for (const auto& [member, place] : places) order.emplace_back(place, member);
+        std::ranges::sort(order);
+        std::vector<T*> closed;
+        closed.reserve(order.size());
+        for (const auto& [place, member] : order) {
+            places[member] = closed.size();
+            closed.push_back(members[place] ? member : nullptr);
+        }
+        members = std::move(closed);
     }
 
-    std::vector<T*> members;  // null where one has left
+    static constexpr std::size_t prefetchAhead = 4;
+
+    std::vector<T*> members;  // null where one has left or is suspended
     std::unordered_map<T*, std::size_t> places;
     int visits = 0;
 };

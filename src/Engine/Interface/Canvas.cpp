@@ -82,9 +82,12 @@ void Canvas::SetWorldCamera(Ref<Camera> camera) {
 }
 
 const Canvas& Canvas::Root() const {
-    const Ref<Transform> parent = GetTransform().Parent();
-    const Ref<Canvas> outer = parent ? parent->GetGameObject().GetComponentInParent<Canvas>() : nullptr;
-    return outer ? outer->Root() : *this;
+    const Ref<const Canvas>& found = root.Get([this] {
+        const Ref<Transform> parent = GetTransform().Parent();
+        const Ref<Canvas> outer = parent ? parent->GetGameObject().GetComponentInParent<Canvas>() : nullptr;
+        return Ref<const Canvas>(outer ? &outer->Root() : this);
+    });
+    return found ? *found : *this;
 }
 
 Ref<Camera> Canvas::ViewingCamera() const {

@@ -66,7 +66,8 @@ private:
     RenderMode renderMode = RenderMode::Overlay;
     Ref<Camera> worldCamera;
     std::optional<Vector2> ownSize;  // what it had before it was fitted
-    GraphicMesh mesh;                // kept only for its memory
+    HierarchyCache<Ref<const Canvas>> root;
+    GraphicMesh mesh;  // kept only for its memory
 };
 
 /// Scales the root canvas on its object so that the interface is the same on any screen.

@@ -1,6 +1,7 @@
 #include "Engine/Interface/Graphic.h"
 
 #include "Engine/Core/Global.h"
+#include "Engine/Interface/Canvas.h"
 
 namespace Engine {
 
@@ -21,6 +22,10 @@ void Graphic::SetRaycastTarget(bool on) {
     } else {
         Global<RaycastTargets>().Remove(this);
     }
+}
+
+Ref<Canvas> Graphic::CanvasAbove() const {
+    return canvasAbove.Get([this] { return GetGameObject().GetComponentInParent<Canvas>(); });
 }
 
 void Graphic::OnEnable() {

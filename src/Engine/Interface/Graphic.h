@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class Canvas;
+
 /// Something that a canvas draws in a rectangle, and that the pointer can hit there.
 class Graphic : public Widget, public LayoutSource {
 public:
@@ -22,6 +24,9 @@ public:
     bool IsRaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool on);
 
+    /// The nearest canvas on its object or above it, enabled or not.
+    Ref<Canvas> CanvasAbove() const;
+
     Color color;
     AssetPtr<Material> material;  // none: the usual one
 
@@ -32,6 +37,7 @@ protected:
 
 private:
     bool raycastTarget = true;
+    HierarchyCache<Ref<Canvas>> canvasAbove;
 };
 
 /// The graphics that are enabled with raycastTarget on: the only ones that the hit test looks at.

@@ -61,7 +61,7 @@ Ref<Graphic> GraphicRaycaster::Raycast(Vector2 point) {
         Guarded(graphic, [&] {
             // The rectangle first: it rules out most, and it is the cheapest to ask.
             const RectTransform& rect = graphic.GetRectTransform();
-            const Ref<Camera> camera = CameraOf(rect);
+            const Ref<Camera> camera = CameraOf(graphic);
             if (!ContainsScreenPoint(rect, point, camera)) return;
 
             const std::optional<Appearance> appearance = Canvas::AppearanceOf(rect);

@@ -16,6 +16,10 @@ int Depth(const Transform& transform) {
 
 }  // namespace
 
+int LayoutController::Depth() const {
+    return depth.Get([this] { return Engine::Depth(GetTransform()); });
+}
+
 void LayoutController::OnEnable() {
     GetRectTransform();  // without one, it throws here rather than in every frame
     Global<Roster<LayoutController>>().Add(this);
@@ -34,7 +38,7 @@ void Layout::Update() {
     };
     std::vector<Turn> turns;
     Global<Roster<LayoutController>>().ForEach([&](LayoutController& controller) {
-        turns.push_back({2 * Depth(controller.GetTransform()) + controller.ArrangesChildren(), &controller});
+        turns.push_back({2 * controller.Depth() + controller.ArrangesChildren(), &controller});
     });
     std::ranges::sort(turns, {},
                       [](const Turn& turn) { return std::pair(turn.order, turn.controller->Id()); });

@@ -13,9 +13,15 @@ public:
     /// On one object, those that size it go before those that arrange its children.
     virtual bool ArrangesChildren() const { return false; }
 
+    /// How far below its scene's root its object lies.
+    int Depth() const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    HierarchyCache<int> depth;
 };
 
 namespace Layout {

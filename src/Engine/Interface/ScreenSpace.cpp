@@ -6,9 +6,20 @@
 
 namespace Engine {
 
-Ref<Camera> CameraOf(const Transform& element) {
-    const Ref<Canvas> canvas = element.GetGameObject().GetComponentInParent<Canvas>();
+namespace {
+
+Ref<Camera> SeenThrough(const Ref<Canvas>& canvas) {
     return canvas ? canvas->ViewingCamera() : nullptr;
+}
+
+}  // namespace
+
+Ref<Camera> CameraOf(const Transform& element) {
+    return SeenThrough(element.GetGameObject().GetComponentInParent<Canvas>());
+}
+
+Ref<Camera> CameraOf(const Graphic& graphic) {
+    return SeenThrough(graphic.CanvasAbove());
 }
 
 Vector2 WorldToScreenPoint(Vector3 world, Ref<Camera> camera) {

@@ -8,8 +8,11 @@
 /// Between the screen and the interface. No camera stands for an overlay, whose world is the screen.
 namespace Engine {
 
+class Graphic;
+
 /// The camera through which the element's canvas is seen.
 Ref<Camera> CameraOf(const Transform& element);
+Ref<Camera> CameraOf(const Graphic& graphic);
 
 Vector2 WorldToScreenPoint(Vector3 world, Ref<Camera> camera);
 

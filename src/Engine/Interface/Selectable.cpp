@@ -31,8 +31,14 @@ void Selectable::Describe(Schema<Selectable>& schema) {
 }
 
 bool Selectable::IsInteractable() const {
-    for (const Transform* above = &GetTransform(); above; above = above->Parent().Get()) {
-        const Ref<CanvasGroup> group = above->GetComponent<CanvasGroup>();
+    const auto& groups = groupsAbove.Get([this] {
+        std::vector<Ref<CanvasGroup>> found;
+        for (const Transform* above = &GetTransform(); above; above = above->Parent().Get()) {
+            if (const Ref<CanvasGroup> group = above->GetComponent<CanvasGroup>()) found.push_back(group);
+        }
+        return found;
+    });
+    for (const Ref<CanvasGroup>& group : groups) {
         if (group && group->IsEnabled() && !group->interactable) return false;
     }
     return interactable;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Interface/Appearance.h"
 #include "Engine/Interface/PointerEvent.h"
 #include "Engine/Interface/Widget.h"
 
 namespace Engine {
+
+class CanvasGroup;
 
 /// A control. It answers the pointer by tinting and squashing all that it is drawn with, in unscaled
 /// time and without touching any colour or transform, so clips are free to move those. A press gives it
@@ -48,6 +52,7 @@ private:
     void Modify(Appearance& appearance) const override;
     Color WantedTint() const;
 
+    HierarchyCache<std::vector<Ref<CanvasGroup>>> groupsAbove;  // its own object's first
     bool hovered = false;
     bool pressed = false;
     bool justEnabled = false;

@@ -58,6 +58,7 @@ void ParticleSystem::Describe(Schema<ParticleSystem>& schema) {
 
 void ParticleSystem::Play() {
     if (playing) return;
+    Wake();
     playing = true;
     spent = false;
     runTime = 0;
@@ -122,6 +123,7 @@ void ParticleSystem::LateUpdate() {
         spent = destroyWhenDone && !playing;
     }
     if (spent && particles.empty()) Destroy(&GetGameObject());
+    if (!playing && !spent && particles.empty()) Sleep();  // until it plays or emits again
 }
 
 void ParticleSystem::Move(float seconds) {
@@ -161,6 +163,7 @@ void ParticleSystem::FireBursts(float from, float to) {
 
 void ParticleSystem::Spawn(Vector3 birthplace) {
     if (ParticleCount() >= maxParticles) return;
+    Wake();
     const Vector2 heading = Heading(Pick(direction));
     particles.push_back({.birthplace = birthplace,
                          .offset = heading * radius + box * Vector2{Pick({-0.5f, 0.5f}), Pick({-0.5f, 0.5f})},

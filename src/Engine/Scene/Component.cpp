@@ -39,6 +39,16 @@ void Component::StopAllRoutines() {
     for (const RoutineHandle& routine : std::exchange(routines, {})) routine.Stop();
 }
 
+void Component::Sleep() {
+    if (std::exchange(asleep, true) || !running) return;
+    Global<Scheduler>().Suspend(*this);
+}
+
+void Component::Wake() {
+    if (!std::exchange(asleep, false) || !running) return;
+    Global<Scheduler>().Resume(*this);
+}
+
 void Component::FixedUpdate() {
     Global<Scheduler>().Excuse(*this, Scheduler::Pass::FixedUpdate);
 }

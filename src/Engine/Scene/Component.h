@@ -50,6 +50,11 @@ protected:
     /// The window lost or regained the player's attention.
     virtual void OnApplicationPause(bool /*paused*/) {}
 
+    /// Leaves it out of the updates, enabled or not, until Wake: for a component that has nothing to
+    /// do until something is done to it. It keeps its turn among the others.
+    void Sleep();
+    void Wake();
+
 private:
     friend class GameObject;
     friend class Scheduler;
@@ -76,6 +81,7 @@ private:
     bool running = false;
     bool started = false;
     bool dying = false;
+    bool asleep = false;
 };
 
 /// Logs what a callback of `component` threw, with the object's path.

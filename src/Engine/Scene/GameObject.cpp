@@ -82,6 +82,7 @@ Component& GameObject::AddComponent(const TypeInfo& type) {
     if (dying) throw std::logic_error("no component can be added to " + Path() + " any more");
     Component& component = *components.emplace_back(type.Create<Component>());
     component.gameObject = this;
+    HierarchyChanged();
     Global<World>().Enlist(component);
     component.CatchUp();
     return component;
@@ -148,6 +149,7 @@ void GameObject::TearDown() {
 
     World& world = Global<World>();
     transform->Detach();
+    HierarchyChanged();
     for (GameObject* object : doomed) {
         for (const auto& component : object->components) world.Retire(*component);
         object->Expire();
@@ -160,6 +162,7 @@ void GameObject::Remove(Component& component) {
     const auto owned = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
     Global<World>().Bury(std::move(*owned));
     components.erase(owned);
+    HierarchyChanged();
 }
 
 void Destroy(Ref<Object> target, float delay) {

@@ -7,6 +7,7 @@ namespace Engine {
 void Scheduler::Add(Component& component) {
     if (!component.started) return starting.Add(&component);
     for (ByUpdateOrder& pass : passes) pass[component.UpdateOrder()].Add(&component);
+    if (component.asleep) Suspend(component);
 }
 
 void Scheduler::Remove(Component& component) {
@@ -16,6 +17,14 @@ void Scheduler::Remove(Component& component) {
 
 void Scheduler::Excuse(Component& component, Pass pass) {
     passes[static_cast<std::size_t>(pass)][component.UpdateOrder()].Remove(&component);
+}
+
+void Scheduler::Suspend(Component& component) {
+    for (ByUpdateOrder& pass : passes) pass[component.UpdateOrder()].Suspend(&component);
+}
+
+void Scheduler::Resume(Component& component) {
+    for (ByUpdateOrder& pass : passes) pass[component.UpdateOrder()].Resume(&component);
 }
 
 void Scheduler::RunStarts() {

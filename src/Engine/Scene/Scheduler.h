@@ -20,6 +20,10 @@ public:
     /// Leaves a component out of a pass that it has no use for, until it is next enabled.
     void Excuse(Component& component, Pass pass);
 
+    /// Passes over a component in every pass, or no longer, keeping its turn.
+    void Suspend(Component& component);
+    void Resume(Component& component);
+
     /// Starts every component that is waiting to, and those that they make in turn.
     void RunStarts();
     void Run(Pass pass);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Engine/Assets/Schema.h"
+#include "Engine/Core/Global.h"
 #include "Engine/Core/Names.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
@@ -25,7 +26,19 @@ bool Unchanged(const T& held, const T& given) {
     return std::memcmp(&held, &given, sizeof(T)) == 0;
 }
 
+struct Hierarchy {
+    std::uint64_t version = 0;
+};
+
 }  // namespace
+
+std::uint64_t HierarchyVersion() {
+    return Global<Hierarchy>().version;
+}
+
+void HierarchyChanged() {
+    ++Global<Hierarchy>().version;
+}
 
 ENGINE_REGISTER(Transform);
 
@@ -97,6 +110,7 @@ void Transform::SetParent(Ref<Transform> newParent, Keep keep) {
     const Vector3 scale = LossyScale();
     Detach();
     parent = newParent.Get();
+    HierarchyChanged();
     if (parent) GetGameObject().JoinScene(parent->GetGameObject().GetScene());
     Siblings().push_back(this);
     Invalidate();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,31 @@ namespace Engine {
 
 /// What stays as it was when an object changes parent.
 enum class Keep { World, Local };
+
+/// Rises whenever an object changes parent, or gains or loses a component. What is worked out from an
+/// object's ancestors and their components holds for as long as this stays the same.
+std::uint64_t HierarchyVersion();
+void HierarchyChanged();
+
+/// Something worked out from the hierarchy, worked out again only once that has changed: for those
+/// who would otherwise walk up through it every frame. References in it are Refs, which read as empty
+/// once their targets are destroyed, as a fresh search would have found them.
+template <class T>
+class HierarchyCache {
+public:
+    template <class Work>
+    const T& Get(Work&& work) const {
+        if (version != HierarchyVersion()) {
+            value = work();
+            version = HierarchyVersion();
+        }
+        return value;
+    }
+
+private:
+    mutable T value{};
+    mutable std::uint64_t version = ~std::uint64_t{0};
+};
 
 /// An object's place in space and in the hierarchy. Every object has exactly one.
 class Transform : public Component {

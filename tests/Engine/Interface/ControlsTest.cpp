@@ -64,6 +64,27 @@ TEST_F(ControlsTest, AButtonMakesItsCallsOnlyWhileInteractable) {
     EXPECT_EQ(Probe::TakeJournal(), "");
 }
 
+TEST_F(ControlsTest, AButtonHearsOfTheGroupsAboveItWhereverItIsMoved) {
+    LoadCanvas(R"(
+  - { name: Window, CanvasGroup: { interactable: false } }
+  - { name: Ok, Image: , Button: { onClick: { call: Probe.Say, with: Yes } }, Probe: })");
+    Probe::TakeJournal();
+    Tap(middle);
+    EXPECT_EQ(Probe::TakeJournal(), "Ok.Yes");
+
+    Transform& ok = FindObject("Ok")->GetTransform();
+    ok.SetParent(FindObject("Window")->GetTransform());
+    Tap(middle);
+    ok.SetParent(FindObject("Canvas")->GetTransform());
+    FindObject("Canvas")->AddComponent<CanvasGroup>().interactable = false;
+    Tap(middle);
+    EXPECT_EQ(Probe::TakeJournal(), "");
+
+    DestroyImmediate(&Get<CanvasGroup>("Canvas"));
+    Tap(middle);
+    EXPECT_EQ(Probe::TakeJournal(), "Ok.Yes");
+}
+
 TEST_F(ControlsTest, TogglesFlipAloneAndTakeTurnsInAGroup) {
     LoadCanvas(R"(
   - { name: Hints, Image: , Toggle: { checkmark: ./Tick }, children: [{ name: Tick }] }

@@ -213,6 +213,11 @@ TEST_F(PointerTest, CanvasesAreHitThroughTheirCamerasAndBelowOverlays) {
     EXPECT_EQ(HitAt({638, 358}), "Corner");
     EXPECT_EQ(HitAt(center - 29.f), "Balloon");
     EXPECT_EQ(HitAt(center - 31.f), "nothing");
+
+    // Moved onto the overlay, where it covers the screen over the dot, it is seen through no camera.
+    FindObject("Corner")->GetTransform().SetParent(FindObject("Top")->GetTransform(), Keep::Local);
+    EXPECT_EQ(HitAt(center + 2.f), "Corner");
+    EXPECT_EQ(HitAt({2, 2}), "Corner");
 }
 
 }  // namespace

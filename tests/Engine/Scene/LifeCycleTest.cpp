@@ -49,6 +49,28 @@ TEST_F(LifeCycle, DestroyWaitsForTheEndOfTheFrameOrOfItsDelay) {
     EXPECT_TRUE(FindObject("Later"));
 }
 
+TEST_F(LifeCycle, ASleeperIsPassedOverUntilWokenAndThenTakesItsOldTurn) {
+    std::vector<Ref<Probe>> probes;
+    for (const char* name : {"A", "B", "C"}) probes.emplace_back(&Probe::Make(name));
+    for (const Ref<Probe>& probe : probes) probe->notesUpdates = true;
+    probes[1]->Sleep();
+    Step();
+    EXPECT_THAT(Probe::TakeJournal(), HasSubstr("C.Start A.Update C.Update A.Late C.Late"));
+
+    // Enough others come and go for the lists to close their gaps.
+    std::vector<Ref<Probe>> passing;
+    for (int i = 0; i < 10; ++i) passing.emplace_back(&Probe::Make("Passing"));
+    Step();
+    for (const Ref<Probe>& probe : passing) DestroyImmediate(&probe->GetGameObject());
+    Probe::Make("D").notesUpdates = true;
+    Step();
+    probes[1]->Wake();
+    Probe::TakeJournal();
+    Step();
+    EXPECT_THAT(Probe::TakeJournal(),
+                HasSubstr("A.Update B.Update C.Update D.Update A.Late B.Late C.Late D.Late"));
+}
+
 TEST_F(LifeCycle, AnObjectCanBeDestroyedInsideAnyOfItsOwnCallbacks) {
     for (const char* call : {"Awake", "Enable", "Start", "Fixed", "Update", "Late", "Disable", "Destroy"}) {
         for (const bool byParent : {false, true}) {
