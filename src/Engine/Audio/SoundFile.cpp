@@ -6,9 +6,12 @@
 #include "Engine/Assets/DataNode.h"
 
 #if __has_feature(address_sanitizer)
-/// The sound library, finding an Ogg file broken after its first page, forgets the decoder's state.
+/// Leaks of the system's libraries, which are not ours to mend and so are not reported: the sound library,
+/// finding an Ogg file broken after its first page, forgets the decoder's state, and the message bus that
+/// SDL talks to on starting up in a window keeps a buffer to the end.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:vorbis_info_init\n";
+    return "leak:vorbis_info_init\n"
+           "leak:libdbus-1.so\n";
 }
 #endif
 
