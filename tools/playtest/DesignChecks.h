@@ -5,8 +5,8 @@
 
 #include "Engine/Scene/GameObject.h"
 
-/// The home of every rule that content can break although it loads. A check logs an error for each
-/// problem, naming the file.
+/// The rules that content can break although it loads, beyond the checks that components and floors
+/// make of themselves. A check logs an error for each problem, naming the file.
 namespace Playtest {
 
 /// Runs once, when all files have been loaded.

@@ -93,7 +93,6 @@ public:
     void SetSpeed(float value) { speed = value; }
 
     /// Whether it goes on while the game's time stands still.
-    bool IsUnscaled() const { return unscaled; }
     void SetUnscaled(bool value) { unscaled = value; }
 
     /// Takes a step by hand, even when disabled. From inside a step, it lengthens the next one instead.

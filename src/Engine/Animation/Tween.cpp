@@ -54,20 +54,12 @@ void ForEachRunning(Visit visit) {
     }
 }
 
-Vector3 Between(Vector3 from, Vector3 to, float t) {
-    return glm::mix(from, to, t);
-}
-
-Quaternion Between(Quaternion from, Quaternion to, float t) {
-    return glm::slerp(from, to, t);
-}
-
-template <class V>
-Tween Drive(Transform& target, V (Transform::*get)() const, void (Transform::*set)(V), V to, float seconds) {
+Tween Drive(Transform& target, Vector3 (Transform::*get)() const, void (Transform::*set)(Vector3), Vector3 to,
+            float seconds) {
     return Tweens::Value(target, seconds,
-                         [&target, get, set, to, from = std::optional<V>()](float t) mutable {
+                         [&target, get, set, to, from = std::optional<Vector3>()](float t) mutable {
                              if (!from) from = (target.*get)();
-                             (target.*set)(Between(*from, to, t));
+                             (target.*set)(glm::mix(*from, to, t));
                          });
 }
 
@@ -129,14 +121,6 @@ Tween Move(Transform& target, Vector3 position, float seconds) {
     return Drive(target, &Transform::Position, &Transform::SetPosition, position, seconds);
 }
 
-Tween LocalMove(Transform& target, Vector3 position, float seconds) {
-    return Drive(target, &Transform::LocalPosition, &Transform::SetLocalPosition, position, seconds);
-}
-
-Tween LocalRotate(Transform& target, Quaternion rotation, float seconds) {
-    return Drive(target, &Transform::LocalRotation, &Transform::SetLocalRotation, rotation, seconds);
-}
-
 Tween Scale(Transform& target, Vector3 scale, float seconds) {
     return Drive(target, &Transform::LocalScale, &Transform::SetLocalScale, scale, seconds);
 }
@@ -175,10 +159,6 @@ void Complete(const Component& target) {
     ForEachRunning([&](TweenState& tween) {
         if (tween.target == &target) tween.Complete();
     });
-}
-
-void KillAll() {
-    ForEachRunning([](TweenState& tween) { tween.over = true; });
 }
 
 void StepAll() {

@@ -46,8 +46,6 @@ namespace Tweens {
 Tween Value(Component& target, float seconds, std::function<void(float)> apply);
 
 Tween Move(Transform& target, Vector3 position, float seconds);
-Tween LocalMove(Transform& target, Vector3 position, float seconds);
-Tween LocalRotate(Transform& target, Quaternion rotation, float seconds);
 Tween Scale(Transform& target, Vector3 scale, float seconds);
 
 /// For any component that describes an "alpha" or a "color".
@@ -59,7 +57,6 @@ Tween PunchScale(Transform& target, Vector3 amount, float seconds, int vibrato, 
 
 void Kill(const Component& target);
 void Complete(const Component& target);
-void KillAll();
 
 /// The frame's step of every tween.
 void StepAll();

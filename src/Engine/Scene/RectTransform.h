@@ -32,8 +32,6 @@ public:
     void SetSizeDelta(Vector2 value) { Change(sizeDelta, value); }
 
     /// The lower left corner measured from the lower anchor, and the upper right from the upper.
-    Vector2 OffsetMin() const { return anchoredPosition - sizeDelta * pivot; }
-    Vector2 OffsetMax() const { return OffsetMin() + sizeDelta; }
     void SetOffsets(Vector2 min, Vector2 max);
 
     /// In its own space, whose origin is the pivot.

@@ -63,7 +63,7 @@ public:
     /// Hangs balloons on the descendant of that name; given no name, on the usual anchor again.
     void OverrideBalloonAnchorPosition(std::string_view name);
     void UpdateBalloonPosition();
-    // TODO(floor): CreateDialogBalloon(pointer, text, overrideAnchor, template): CloseBalloon(), then
+    // TODO(dialogs): CreateDialogBalloon(pointer, text, overrideAnchor, template): CloseBalloon(), then
     // OverrideBalloonAnchorPosition(overrideAnchor), then the balloon manager's dialog balloon at
     // GetBalloonAnchorPosition() goes straight into _balloon, without the sound, and is returned.
 
