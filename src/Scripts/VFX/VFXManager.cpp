@@ -53,6 +53,7 @@ void VFXManager::Describe(Schema<VFXManager>& schema) {
         .Field("minimumTimeForClock", &Self::minimumTimeForClock)
         .Field("particlesCountForStars", &Self::particlesCountForStars)
         .Field("messageFeedbackVFXAnchor", &Self::messageFeedbackVFXAnchor)
+        .Field("textRise", &Self::textRise)
         .Field("VFXEnabled", &Self::VFXEnabled);
 }
 

@@ -80,10 +80,11 @@ private:
     Routine ShowHeartsAtPos(Vector3 startPosition, int heartCount, float delay);
 
     // VFXManagerTexts.cpp: floating texts and the messages in the middle of the screen
-    /// Raises a floating text above those still rising from about the same spot, such as the two texts of
-    /// a quick service, and keeps it within the width of the screen, so that none covers another or runs
-    /// off a side.
+    /// Places a floating text clear of those still rising, of the score bar and of the screen's sides.
     void PlaceReadably(Canvas& canvas, const RectTransform& text, Vector3 spot);
+    /// How far a text whose top is there may still go up before, risen, it reaches the score bar: less than
+    /// nothing where it must start lower. In world units.
+    float RoomUnderTheBar(float top, Vector3 spot);
     void ShowSimpleText(const FeedbackSimpleText& message);
     void OnEndOfService();
     void OnStartOfService(const LevelComposition& level);
@@ -144,6 +145,7 @@ private:
     int minimumTimeForClock = 500;  // level ms
     std::vector<int> particlesCountForStars;
     Ref<Transform> messageFeedbackVFXAnchor;
+    float textRise = 70;  // as far as the floating texts' clips lift them, in their own units
 
     std::unique_ptr<Kvo::AutoDespawnPool> clickParticlesPool;
     std::unique_ptr<Kvo::AutoDespawnPool> minigameClickParticlesPool;
@@ -157,8 +159,8 @@ private:
 
     struct RisingText {
         Ref<Canvas> canvas;  // empty once the text has gone
-        Vector3 spot;
-        Vector2 size;  // world units
+        Vector2 middle;      // of its box, where it was placed
+        Vector2 size;        // world units
     };
     std::vector<RisingText> risingTexts;
 };

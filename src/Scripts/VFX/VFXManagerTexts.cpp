@@ -2,12 +2,16 @@
 // messages in the middle of the screen: those that other parts of the game word, and the start and the
 // end of a shift.
 #include <algorithm>
+#include <array>
+#include <limits>
 
 #include <fmt/format.h>
 
+#include "Engine/Interface/ScreenSpace.h"
 #include "Framework/Localization/Localization.h"
 #include "Framework/Sound/MusicManager.h"
 #include "Framework/Sound/SFXSingletonPlayer.h"
+#include "Scripts/GameBar/ScoreBar_UI.h"
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Levels/LevelBalancing.h"
 #include "Scripts/Levels/LevelComposition.h"
@@ -59,27 +63,67 @@ Ref<GenericTextFeedbackUI> VFXManager::CreateTextVFX(const std::string& text, Ve
 void VFXManager::PlaceReadably(Canvas& canvas, const RectTransform& text, Vector3 spot) {
     std::erase_if(risingTexts, [](const RisingText& risen) { return !risen.canvas; });
     const Vector2 size = text.GetRect().Size() * PlaneProjHelper::CanvasScale;
-    float raise = 0;
-    for (const RisingText& risen : risingTexts) {
-        const Vector2 apart = glm::abs(Vector2(risen.spot - spot));
-        if (apart.x < (size.x + risen.size.x) / 2 && apart.y < (size.y + risen.size.y) / 2)
-            raise += risen.size.y;
+    const std::array<Vector3, 4> corners = text.WorldCorners();
+    const Vector2 middle = Vector2(corners[0] + corners[2]) / 2.f;
+    const float room = RoomUnderTheBar(middle.y + size.y / 2, spot);
+    const Ref<Camera> camera = PlaneProj::GetMainCamera();
+
+    // Up past each one that it would cover, as the two texts of a quick service stack; where that would
+    // run under the score bar, it starts lower, or beside them, towards the middle of the screen.
+    const auto stacked = [&](Vector2 at) {
+        for (bool covers = true; covers;) {
+            covers = false;
+            for (const RisingText& risen : risingTexts) {
+                const Vector2 apart = glm::abs(risen.middle - at);
+                if (apart.x < (size.x + risen.size.x) / 2 && apart.y < (size.y + risen.size.y) / 2) {
+                    at.y = risen.middle.y + (size.y + risen.size.y) / 2;
+                    covers = true;
+                }
+            }
+        }
+        return at;
+    };
+    const float side = camera && camera->WorldToViewportPoint(spot).x > 0.5f ? -1.f : 1.f;
+    Vector2 placed = stacked(middle);
+    for (const float column : {0.f, side, -side, 2 * side, -2 * side}) {
+        const Vector2 from = middle + Vector2(column * size.x, std::min(room, 0.f));
+        const Vector2 at = stacked(from);
+        if (at.y - from.y <= std::max(room, 0.f)) {
+            placed = at;
+            break;
+        }
     }
     Transform& transform = canvas.GetTransform();
-    Vector3 position = transform.Position() + Vector3(0, raise, 0);
+    Vector3 position = transform.Position() + Vector3(placed - middle, 0);
 
-    if (const Ref<Camera> camera = PlaneProj::GetMainCamera()) {
-        const float middle = camera->WorldToViewportPoint(position).x;
-        const float halfWidth = camera->WorldToViewportPoint(position + Vector3(size.x / 2, 0, 0)).x - middle;
+    if (camera) {
+        const float centre = camera->WorldToViewportPoint(position).x;
+        const float halfWidth = camera->WorldToViewportPoint(position + Vector3(size.x / 2, 0, 0)).x - centre;
         // Its words may fill the box to its ends, so the box keeps a little clear of the screen's edges.
         const float reach = halfWidth + 0.01f;
         if (halfWidth > 0 && reach < 0.5f) {
-            const float shift = std::max(reach - middle, 0.f) - std::max(middle + reach - 1, 0.f);
-            position.x += shift / halfWidth * size.x / 2;
+            const float shift = std::max(reach - centre, 0.f) - std::max(centre + reach - 1, 0.f);
+            const float across = shift / halfWidth * size.x / 2;
+            position.x += across;
+            placed.x += across;
         }
     }
     transform.SetPosition(position);
-    risingTexts.push_back({canvas, spot, size});
+    risingTexts.push_back({canvas, placed, size});
+}
+
+float VFXManager::RoomUnderTheBar(float top, Vector3 spot) {
+    const Ref<ScoreBar_UI> bar = ScoreBar();
+    const Ref<Camera> camera = PlaneProj::GetMainCamera();
+    const Ref<RectTransform> barRect = bar ? bar->GetComponent<RectTransform>() : nullptr;
+    if (!barRect || !camera) return std::numeric_limits<float>::infinity();
+    const float barBottom =
+        Engine::WorldToScreenPoint(barRect->WorldCorners()[0], Engine::CameraOf(*barRect)).y;
+    const Vector3 risen(spot.x, top + textRise * PlaneProjHelper::CanvasScale, spot.z);
+    const float perUnit =
+        camera->WorldToScreenPoint(risen + Vector3(0, 1, 0)).y - camera->WorldToScreenPoint(risen).y;
+    if (perUnit <= 0) return std::numeric_limits<float>::infinity();
+    return (barBottom - camera->WorldToScreenPoint(risen).y) / perUnit;
 }
 
 Ref<VFXMessageFeedbackUI> VFXManager::CreateMessageFeedbackTextVFX(const std::string& text,

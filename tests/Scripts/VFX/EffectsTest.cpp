@@ -1,9 +1,11 @@
+#include <array>
 #include <cmath>
 #include <set>
 
 #include "Engine/Interface/ScreenSpace.h"
 #include "Scripts/Animations/TimedAnimation.h"
 #include "Scripts/Characters/Customer/Customer.h"
+#include "Scripts/GameBar/ScoreBar_UI.h"
 #include "Scripts/Products/SelfCookingItemButton.h"
 #include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/VFX/PooledEffects.h"
@@ -68,6 +70,37 @@ TEST_F(EffectsTest, EachStarIsAnnouncedOnceEvenWhenOneScoreReachesTwo) {
                                        {320, {"Star1Message", "Star2Message", "Star3Message"}}}) {
         Events().scoreChanged.Invoke(score);
         EXPECT_EQ(announced(), stars) << score;
+    }
+}
+
+TEST_F(EffectsTest, FloatingTextsOverAPassengerNearTheTopRiseApartAndBelowTheScoreBar) {
+    Open();
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<RectTransform> bar = FindObjectOfType<ScoreBar_UI>()->GetComponent<RectTransform>();
+    const float barBottom = WorldToScreenPoint(bar->WorldCorners()[0], CameraOf(*bar)).y;
+    const auto box = [&](const RectTransform& text) {
+        const std::array<Vector3, 4> corners = text.WorldCorners();
+        return Rect::FromCorners(WorldToScreenPoint(corners[0], camera),
+                                 WorldToScreenPoint(corners[2], camera));
+    };
+    // Low on the screen there is room to stack; near the bar the two texts of a quick service go side by
+    // side.
+    for (const float height : {0.45f, 0.8f}) {
+        const Ref<Customer> customer = Seat("hearts: 3, orders: [Desk]");
+        const Vector3 anchor = customer->GetCharacter()->GetBalloonAnchorPosition();
+        const Vector3 wanted =
+            camera->ViewportToWorldPoint({0.3f, height, camera->WorldToViewportPoint(anchor).z});
+        customer->GetTransform().SetPosition(customer->GetTransform().Position() + (wanted - anchor));
+        Events().quickService.Invoke(customer);
+        Events().quickAction.Invoke(customer);
+        StepSeconds(1);  // risen, not yet gone
+        std::vector<Rect> boxes;
+        for (const Ref<TextWithScoreFeedbackUI>& text : FindObjectsOfType<TextWithScoreFeedbackUI>())
+            boxes.push_back(box(*text->GetComponent<RectTransform>()));
+        ASSERT_EQ(boxes.size(), 2u) << height;
+        for (const Rect& placed : boxes) EXPECT_LE(placed.Max().y, barBottom) << height;
+        EXPECT_FALSE(boxes[0].Overlaps(boxes[1])) << height;
+        StepSeconds(1);
     }
 }
 
