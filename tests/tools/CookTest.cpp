@@ -49,7 +49,8 @@ TEST_F(CookTest, CutsSpritesToTheirInkOrTheirBox) {
             <filter id="still"><feOffset/></filter>
             <rect width="1000" height="700" filter="url(#still)"/>
         </g>
-        <g id="Far" transform="translate(2000, -900)"><use href="#tile" filter="url(#still)"/></g>)svg");
+        <g id="Far" transform="translate(2000, -900)"><use href="#tile" filter="url(#still)"/></g>
+        <g id="Badge" data-alone="true"><use href="#tile"/></g>)svg");
     EXPECT_THAT(Cook(), HasSubstr("Cooked 1 "));
 
     EXPECT_EQ(Contents(cooked / "Art/Ui/Panel.yaml"),
@@ -57,6 +58,8 @@ TEST_F(CookTest, CutsSpritesToTheirInkOrTheirBox) {
               "border: [2, 4, 6, 8]\ndensity: 2\n");
     EXPECT_THAT(Contents(cooked / "Art/Ui/Wall.yaml"),
                 AllOf(HasSubstr("texture: Art/Ui/Wall\nrect: [0, 0, 900, 600]"), HasSubstr("opaque: true")));
+    EXPECT_THAT(Contents(cooked / "Art/Ui/Badge.yaml"),
+                HasSubstr("texture: Art/Ui/Badge\nrect: [0, 0, 40, 20]"));
 }
 
 TEST_F(CookTest, CooksOnlyWhatChangedAndRemovesWhatIsLeftOver) {

@@ -17,7 +17,8 @@ constexpr int padding = 4;  // texels round each sprite of an atlas, which repea
 
 bool FitsAnAtlas(const Sprite& sprite) {
     const Image& image = sprite.image;
-    return image.width * image.height <= 640 * 640 && std::max(image.width, image.height) <= 1536;
+    return !sprite.alone && image.width * image.height <= 640 * 640 &&
+           std::max(image.width, image.height) <= 1536;
 }
 
 Path SpritePath(const Job& job, const Sprite& sprite) {

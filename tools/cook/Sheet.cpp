@@ -55,6 +55,7 @@ public:
         RsvgRectangle area = box.empty() ? Surroundings(group)
                                          : RsvgRectangle{originX + box[0], originY + box[1], box[2], box[3]};
         Sprite sprite{name, Render(group, area, density), density};
+        sprite.alone = group.attribute("data-alone").as_bool();
         if (box.empty()) {
             const Region ink = sprite.image.Ink();
             if (ink.width == 0) file.Fail(group, fmt::format("'{}' draws nothing", name));

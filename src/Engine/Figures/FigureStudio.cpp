@@ -177,6 +177,7 @@ void FigureStudio::Gather(const View& view) {
     gatheredFor = view.serial;
     tileCount = 0;
     side = std::max(view.viewport.width, view.viewport.height) > largeScreen ? largeSheetSide : sheetSide;
+    pastesDepth = !view.camera->orthographic;
     Global<Roster<Figure>>().ForEach([&](const Figure& figure) {
         if (figure.IsSeenBy(*view.camera)) AddTile(figure, view);
     });
@@ -240,12 +241,22 @@ bool FigureStudio::Pack(std::span<const std::size_t> chosen, bool place) {
     return true;
 }
 
+/// Seen by an orthographic camera, a tile's depth spans only its figure and a unit more, so 16 bits
+/// part the nearest layers of a figure, a face's marks on their patch 0.0012 units apart, by dozens of
+/// steps. A sheet whose depth is pasted into a perspective view needs as many bits as the screen's.
 void FigureStudio::GrowSheet(Vector2Int size) {
     size = glm::max(sheetSize, (glm::max(size, 1) + sheetStep - 1) / sheetStep * sheetStep);
-    if (size == sheetSize) return;
+    const bool fine = sheetDepthIsFine || pastesDepth;
+    if (size == sheetSize && fine == sheetDepthIsFine) return;
     sheetSize = size;
+    sheetDepthIsFine = fine;
     Allocate(colors.Name(), GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, GL_LINEAR, size);
-    Allocate(depths.Name(), GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_NEAREST, size);
+    if (fine) {
+        Allocate(depths.Name(), GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, GL_NEAREST, size);
+    } else {
+        Allocate(depths.Name(), GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, GL_NEAREST,
+                 size);
+    }
 }
 
 /// Nothing is blended, so a figure that fades shows what is behind it and not its own insides.

@@ -66,8 +66,10 @@ private:
     std::vector<GLuint> sheetIndices;
     std::uint64_t gatheredFor = 0;  // the serial of the view
     int side = 0;                   // the most that a sheet may have in this view
+    bool pastesDepth = false;       // this view pastes the sheet's depth too
 
     Vector2Int sheetSize;
+    bool sheetDepthIsFine = false;  // once a view has needed it, for good
     Gl::Handle<Gl::Kind::Framebuffer> sheet;
     Gl::Handle<Gl::Kind::Texture> colors;
     Gl::Handle<Gl::Kind::Texture> depths;

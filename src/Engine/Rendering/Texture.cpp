@@ -16,8 +16,12 @@ void Texture::Describe(Schema<Texture>& schema) {
     schema.FileExtension(".png");
 }
 
-Texture::Texture(Vector2Int size, Format format)
-    : size(size), format(format), texels(static_cast<std::size_t>(size.x) * size.y * BytesPerTexel()) {}
+Texture::Texture(Vector2Int size, Format format, Copy copy)
+    : size(size),
+      format(format),
+      madeAtRunTime(true),
+      copy(copy),
+      texels(copy == Copy::Kept ? static_cast<std::size_t>(size.x) * size.y * BytesPerTexel() : 0) {}
 
 void Texture::OnLoaded(const DataNode& source) {
     if (!source.IsNull()) source.Fail("expected the path of a picture");
@@ -37,17 +41,24 @@ void Texture::SetTexels(Vector2Int topLeft, Vector2Int blockSize, std::span<cons
     const std::ptrdiff_t rowBytes = std::ptrdiff_t{blockSize.x} * BytesPerTexel();
     const std::ptrdiff_t step = stride > 0 ? stride : rowBytes;
     const Vector2Int end = topLeft + blockSize;
-    if (texels.empty() || topLeft.x < 0 || topLeft.y < 0 || end.x > size.x || end.y > size.y ||
+    if (!madeAtRunTime || topLeft.x < 0 || topLeft.y < 0 || end.x > size.x || end.y > size.y ||
         std::ssize(bytes) < (blockSize.y - 1) * step + rowBytes) {
         throw std::out_of_range("the texels do not fit the texture");
     }
 
+    Block* block = nullptr;
+    if (copy == Copy::OnlyInGl) {
+        block = &blocks.emplace_back(Block{topLeft, blockSize, {}});
+        block->bytes.resize(blockSize.y * rowBytes);
+    }
     for (std::ptrdiff_t row = 0; row < blockSize.y; ++row) {
-        const std::ptrdiff_t first = ((topLeft.y + row) * size.x + topLeft.x) * BytesPerTexel();
-        const auto target = std::span(texels).subspan(first, rowBytes);
+        const std::ptrdiff_t first =
+            block ? row * rowBytes : ((topLeft.y + row) * size.x + topLeft.x) * BytesPerTexel();
+        const auto target = std::span(block ? block->bytes : texels).subspan(first, rowBytes);
         std::ranges::copy(bytes.subspan(row * step, rowBytes), target.begin());
         if (format == Format::Rgba) Premultiply(target);
     }
+    if (block) return;
     staleFromRow = staleFromRow < staleToRow ? std::min(staleFromRow, topLeft.y) : topLeft.y;
     staleToRow = std::max(staleToRow, end.y);
 }

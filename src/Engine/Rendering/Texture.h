@@ -28,8 +28,14 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
+    /// Where the texels of a texture made at run time are kept.
+    enum class Copy {
+        Kept,      // here too, so that GL's copy can go while it is out of use, and be made again
+        OnlyInGl,  // in GL's copy alone, which stays as long as the texture does
+    };
+
     /// A transparent texture, for SetTexels to fill.
-    Texture(Vector2Int size, Format format);
+    Texture(Vector2Int size, Format format, Copy copy = Copy::Kept);
 
     Vector2Int Size() const { return size; }
 
@@ -47,14 +53,24 @@ protected:
 private:
     friend class TextureStore;
 
+    /// Texels that GL has yet to get, of a texture that does not keep them.
+    struct Block {
+        Vector2Int topLeft;
+        Vector2Int size;
+        std::vector<std::uint8_t> bytes;
+    };
+
     void OnLoaded(const DataNode& source) override;
     int BytesPerTexel() const { return format == Format::Rgba ? 4 : 1; }
 
     Vector2Int size{1};
     Format format = Format::Rgba;
-    std::vector<std::uint8_t> texels;  // of one made at run time; premultiplied
+    bool madeAtRunTime = false;
+    Copy copy = Copy::Kept;
+    std::vector<std::uint8_t> texels;  // of one made at run time that keeps them; premultiplied
     mutable int staleFromRow = 0;      // the rows that changed since it was last drawn
     mutable int staleToRow = 0;
+    mutable std::vector<Block> blocks;  // premultiplied
     mutable std::shared_ptr<GpuTexture> gpu;
 };
 

@@ -161,6 +161,7 @@ const std::shared_ptr<GpuTexture>& TextureStore::Prepare(const Texture& texture,
         Allocate(texture, *texture.gpu, mipmapped);
     }
     if (texture.staleFromRow < texture.staleToRow) UploadStaleRows(texture);
+    if (!texture.blocks.empty()) UploadBlocks(texture);
     texture.gpu->lastDrawn = frame;
     return texture.gpu;
 }
@@ -192,7 +193,7 @@ void TextureStore::Allocate(const Texture& texture, GpuTexture& gpu, bool mipmap
 
     if (IsA<RenderTexture>(texture)) {
         AllocateTarget(texture.size, gpu);
-    } else if (texture.texels.empty()) {
+    } else if (!texture.madeAtRunTime) {
         if (!AllocatePicture(texture.File(), gpu, mipmapped)) {
             Log::Error("{}.png: the picture is damaged", texture.Path());
             AllocateBitmap(Bitmap{{1, 1}, {0, 0, 0, 0}}, gpu, false);
@@ -203,10 +204,32 @@ void TextureStore::Allocate(const Texture& texture, GpuTexture& gpu, bool mipmap
         for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
             if (coverage) glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
-        texture.staleFromRow = 0;
-        texture.staleToRow = texture.size.y;
-        gpu.bytes = texture.texels.size();
+        gpu.bytes = Area(texture.size) * texture.BytesPerTexel();
+        if (texture.copy == Texture::Copy::Kept) {
+            texture.staleFromRow = 0;
+            texture.staleToRow = texture.size.y;
+        } else {
+            // GL leaves new storage undefined; what the blocks do not cover must be clear.
+            const std::vector<std::uint8_t> clear(texture.size.x * texture.BytesPerTexel() * rowsInAStripe);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            for (int y = 0; y < texture.size.y; y += rowsInAStripe) {
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, texture.size.x,
+                                std::min(rowsInAStripe, texture.size.y - y), coverage ? GL_RED : GL_RGBA,
+                                GL_UNSIGNED_BYTE, clear.data());
+            }
+        }
     }
+}
+
+void TextureStore::UploadBlocks(const Texture& texture) {
+    glBindTexture(GL_TEXTURE_2D, texture.gpu->handle.Name());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const Texture::Block& block : texture.blocks) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, block.topLeft.x, block.topLeft.y, block.size.x, block.size.y,
+                        texture.format == Texture::Format::Coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                        block.bytes.data());
+    }
+    texture.blocks.clear();
 }
 
 void TextureStore::UploadStaleRows(const Texture& texture) {
@@ -226,7 +249,7 @@ void TextureStore::Evict(std::size_t bytesToKeep, int idleFrames) {
     for (const auto& copy : copies) {
         const auto gpu = copy.lock();
         if (bytes <= bytesToKeep || frame - gpu->lastDrawn <= idleFrames) break;
-        if (gpu->target) continue;
+        if (gpu->target || gpu->source->copy == Texture::Copy::OnlyInGl) continue;
         bytes -= gpu->bytes;
         gpu->source->gpu.reset();
     }

@@ -46,6 +46,7 @@ public:
 private:
     static void Allocate(const Texture& texture, GpuTexture& gpu, bool mipmapped);
     static void UploadStaleRows(const Texture& texture);
+    static void UploadBlocks(const Texture& texture);
 
     /// Lets go of the copies that have been idle for longest, until no more than `bytesToKeep` are left
     /// or all others were drawn within `idleFrames`.

@@ -87,7 +87,7 @@ void GlyphAtlas::BeginGeneration() {
     ++generation;
     pictures.clear();
 
-    texture = std::make_unique<Texture>(Vector2Int(side), Texture::Format::Coverage);
+    texture = std::make_unique<Texture>(Vector2Int(side), Texture::Format::Coverage, Texture::Copy::OnlyInGl);
     texture->SetTexels({}, Vector2Int(solidSize), std::vector<std::uint8_t>(solidSize * solidSize, 255));
     cursor = {solidSize, 0};
     shelfHeight = solidSize;

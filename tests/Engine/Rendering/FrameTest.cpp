@@ -197,24 +197,44 @@ TEST_F(FrameTest, ACameraDrawsIntoATextureInTimeForTheSameFrame) {
 }
 
 TEST_F(FrameTest, ATextureMadeAtRunTimeShowsItsLatestTexels) {
-    Texture texture({3, 3}, Texture::Format::Coverage);
-    Overlay(
-        [&](Painter& painter) { Fill(painter, {.texture = &texture, .tint = Color::red}, {0, 0, 3, 3}); });
-    texture.SetTexels({0, 0}, {1, 1}, std::array<std::uint8_t, 1>{255});
-    ExpectPixels({{0, 2, "red"}, {2, 0, "black"}});
+    // One keeps its texels, the other leaves them to GL; the second is drawn 10 pixels to the right.
+    Texture kept({3, 3}, Texture::Format::Coverage);
+    Texture onlyInGl({3, 3}, Texture::Format::Coverage, Texture::Copy::OnlyInGl);
+    Overlay([&](Painter& painter) {
+        Fill(painter, {.texture = &kept, .tint = Color::red}, {0, 0, 3, 3});
+        Fill(painter, {.texture = &onlyInGl, .tint = Color::red}, {10, 0, 3, 3});
+    });
+    const auto set = [&](Vector2Int topLeft, Vector2Int size, std::span<const std::uint8_t> bytes,
+                         int stride) {
+        for (Texture* texture : {&kept, &onlyInGl}) texture->SetTexels(topLeft, size, bytes, stride);
+    };
+    set({0, 0}, {1, 1}, std::array<std::uint8_t, 1>{255}, 0);
+    ExpectPixels({{0, 2, "red"}, {2, 0, "black"}, {10, 2, "red"}, {12, 0, "black"}});
 
-    texture.SetTexels({2, 1}, {1, 2}, std::array<std::uint8_t, 3>{255, 0, 128}, 2);
-    ExpectPixels({{0, 2, "red"}, {2, 1, "red"}, {2, 0, "#800000"}});
-    EXPECT_THROW(texture.SetTexels({3, 0}, {1, 1}, std::array<std::uint8_t, 1>{}), std::out_of_range);
+    set({2, 1}, {1, 2}, std::array<std::uint8_t, 3>{255, 0, 128}, 2);
+    ExpectPixels({{0, 2, "red"},
+                  {2, 1, "red"},
+                  {2, 0, "#800000"},
+                  {10, 2, "red"},
+                  {12, 1, "red"},
+                  {12, 0, "#800000"}});
+    for (Texture* texture : {&kept, &onlyInGl})
+        EXPECT_THROW(texture->SetTexels({3, 0}, {1, 1}, std::array<std::uint8_t, 1>{}), std::out_of_range);
 }
 
 TEST_F(FrameTest, TexturesOutOfUseMakeRoomAndComeBackWhenNeeded) {
     constexpr std::size_t sheetBytes = 2048 * 2048 * 4;
     std::vector<std::unique_ptr<Texture>> sheets;
     AssetPtr<Texture> flag = Resources::Load<Texture>("Flag");
+    // Its texels are only in GL's copy, which must therefore stay.
+    Texture glyphs({1, 1}, Texture::Format::Coverage, Texture::Copy::OnlyInGl);
+    glyphs.SetTexels({}, {1, 1}, std::array<std::uint8_t, 1>{255});
     const Texture* shown = flag.get();
-    Overlay([&](Painter& painter) { Fill(painter, {.texture = shown}, {0, 0, 20, 20}); });
-    const std::size_t flagBytes = Drawing::DrawFrame().textureBytes;
+    Overlay([&](Painter& painter) {
+        Fill(painter, {.texture = shown}, {0, 0, 20, 20});
+        if (shown == flag.get()) Fill(painter, {.texture = &glyphs, .tint = Color::green}, {30, 0, 1, 1});
+    });
+    const std::size_t keptBytes = Drawing::DrawFrame().textureBytes;
 
     for (int level = 0; level < 4; ++level) {
         shown = sheets.emplace_back(std::make_unique<Texture>(Vector2Int(2048), Texture::Format::Rgba)).get();
@@ -222,8 +242,8 @@ TEST_F(FrameTest, TexturesOutOfUseMakeRoomAndComeBackWhenNeeded) {
     }
     shown = flag.get();
     sheets.clear();
-    EXPECT_EQ(Drawing::DrawFrame().textureBytes, flagBytes);
-    ExpectPixels({{5, 15, "red"}});
+    EXPECT_EQ(Drawing::DrawFrame().textureBytes, keptBytes);
+    ExpectPixels({{5, 15, "red"}, {30, 0, "green"}});
 }
 
 TEST_F(FrameTest, APictureGetsItsSmallerVersionsOnlyOnceItIsDrawnSmall) {
