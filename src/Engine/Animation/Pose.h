@@ -45,8 +45,8 @@ public:
     void PrefetchTargets() const;
 
 private:
-    /// One field of one object. A field that is moved, rather than swapped whole, needs only the first
-    /// two cache lines.
+    /// One field of one object. In a frame, a field that is moved rather than swapped whole needs only the
+    /// first two cache lines, and one that is left alone only the first.
     struct alignas(64) Slot {
         void Drive(glm::bvec4 channels);
         void StartAtRest();
@@ -56,15 +56,15 @@ private:
         ObjectHandle target;
         void* owner;
         const FieldInfo* field;
-        glm::bvec4 driven;   // by the pose being built
-        glm::bvec4 shown;    // by the last one
+        glm::bvec4 driven;  // by the pose being built
+        glm::bvec4 shown;   // by the last one
+        float weight = 0;   // in the layer in hand
+        float leadWeight = 0;
         Vector4 rest;        // as keys have it: a rotation in degrees
         Vector4 packedRest;  // as the field has it
         Vector4 value;
 
         // The layer in hand.
-        float weight = 0;
-        float leadWeight = 0;
         Vector4 change;
         Vector4 lead;  // the first rotation, or the heaviest of values that can't be blended
 

@@ -16,10 +16,6 @@ void Component::Describe(Schema<Component>& schema) {
         .Method("SetEnabled", &Component::SetEnabled);
 }
 
-Transform& Component::GetTransform() const {
-    return gameObject->GetTransform();
-}
-
 const std::string& Component::Name() const {
     return gameObject->Name();
 }

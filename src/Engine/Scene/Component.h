@@ -20,7 +20,7 @@ public:
     static void Describe(Schema<Component>& schema);
 
     GameObject& GetGameObject() const { return *gameObject; }
-    Transform& GetTransform() const;
+    Transform& GetTransform() const { return *transform; }
 
     /// The name of its object.
     const std::string& Name() const;
@@ -75,6 +75,7 @@ private:
     void Own(RoutineHandle routine);
 
     GameObject* gameObject = nullptr;
+    Transform* transform = nullptr;  // its object's, kept here to spare a load from the object
     std::vector<RoutineHandle> routines;
     bool enabled = true;
     bool awake = false;

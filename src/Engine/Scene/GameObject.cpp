@@ -55,6 +55,7 @@ GameObject& GameObject::CreateSealed(const TypeInfo& transformType, Scene& scene
     object.scene->objects.emplace(&object, std::move(owned));
     if (parent) object.layer = parent->GetGameObject().layer;
     object.transform = &static_cast<Transform&>(object.AddComponent(transformType));
+    object.transform->transform = object.transform;
     object.transform->parent = parent;
     object.transform->Siblings().push_back(object.transform);
     object.transform->OnParentChanged(Keep::Local);
@@ -82,6 +83,7 @@ Component& GameObject::AddComponent(const TypeInfo& type) {
     if (dying) throw std::logic_error("no component can be added to " + Path() + " any more");
     Component& component = *components.emplace_back(type.Create<Component>());
     component.gameObject = this;
+    component.transform = transform;
     HierarchyChanged();
     Global<World>().Enlist(component);
     component.CatchUp();

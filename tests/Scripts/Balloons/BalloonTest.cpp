@@ -65,6 +65,19 @@ TEST_F(BalloonTest, TheCurrentHeartEmptiesBeforeItsLastSecondsAndBlinksThrough) 
     EXPECT_FALSE(current.IsSelected() || current.IsBlinking());
 }
 
+TEST_F(BalloonTest, AHeartThatWasDrainingShowsFullOnceAHeartWonHasFlownIn) {
+    Open();
+    const Ref<Customer> customer = Seat("hearts: 2, orders: [Desk]");
+    const std::vector<Ref<HeartUI>>& hearts = customer->moodUI->Hearts();
+    StepUntil([&] { return customer->mood->GetState() == CustomerMood::State::MoodDropping; });
+    StepSeconds(1);
+    ASSERT_TRUE(hearts[1]->IsSelected());
+    customer->mood->IncreaseMood(CustomerMood::MoodSource::Hero, 1);
+    StepSeconds(1);
+    ASSERT_FALSE(hearts[1]->IsSelected());
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(hearts[i]->baseHeart->sprite, hearts[i]->regularHeart) << i;
+}
+
 TEST_F(BalloonTest, AFullBarTurnsGoldenWhenTheHeartThatFillsItHasFlownIn) {
     Open();
     const Ref<Customer> customer = Seat("hearts: 5, orders: [Desk]");

@@ -25,13 +25,16 @@ void HeartUI::Describe(Schema<HeartUI>& schema) {
 void HeartUI::OnEnable() {
     currentlySelected = false;
     currentFillAmount = -1;
+    fillShown = false;
     filledHeart->SetEnabled(false);
     baseHeart->SetEnabled(true);
 }
 
 void HeartUI::Fill(float amount) {
-    if (golden) return;
+    // Its bar asks for a fill every frame, and most frames nothing has changed.
+    if (golden || (fillShown && amount == currentFillAmount)) return;
     currentFillAmount = amount;
+    fillShown = true;
     if (std::abs(amount) < 0.00001f) {
         baseHeart->sprite = emptyHeart;
         filledHeart->SetFillAmount(0);
@@ -46,6 +49,7 @@ void HeartUI::Fill(float amount) {
 bool HeartUI::SetSelected(bool selected) {
     if (selected == currentlySelected) return false;
     currentlySelected = selected;
+    fillShown = false;
     const float scale = selected ? selectedHeartScale : 1;
     for (const Ref<Image>& image : Images()) image->GetTransform().SetLocalScale({scale, scale, 1});
     if (selected) {
@@ -59,6 +63,7 @@ bool HeartUI::SetSelected(bool selected) {
 
 void HeartUI::SetGolden(bool value) {
     golden = value;
+    fillShown = false;
     baseHeart->sprite = value ? goldHeart : regularHeart;
 }
 
@@ -81,6 +86,7 @@ void HeartUI::StopBlinking() {
     isBlinking = false;
     blinkRoutine.Stop();
     baseHeart->sprite = bgHeartSprite;
+    fillShown = false;
 }
 
 Routine HeartUI::Blink() {
@@ -90,6 +96,7 @@ Routine HeartUI::Blink() {
     bool first = true;
     while (blinked < tuning.heartBlinkTimeDuration) {
         baseHeart->sprite = first ? blink_1 : blink_2;
+        fillShown = false;
         first = !first;
         const int from = LevelScheduler::levelTime();
         do {
@@ -98,6 +105,7 @@ Routine HeartUI::Blink() {
         blinked += LevelScheduler::levelTime() - from;
     }
     baseHeart->sprite = blink_2;
+    fillShown = false;
 }
 
 RectTransform& HeartUI::GetSizeRect() const {

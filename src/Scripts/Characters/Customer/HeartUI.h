@@ -52,6 +52,7 @@ private:
     Routine Blink();
 
     float currentFillAmount = -1;
+    bool fillShown = false;  // the images show that fill, as nothing has changed them since
     bool currentlySelected = false;
     RoutineHandle blinkRoutine;
     bool isBlinking = false;
