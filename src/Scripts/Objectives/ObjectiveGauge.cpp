@@ -1,6 +1,7 @@
 #include "Scripts/Objectives/ObjectiveGauge.h"
 
 #include <algorithm>
+#include <array>
 
 #include "Engine/Interface/ScreenSpace.h"
 #include "Framework/EventSystem/GameEventSystem.h"
@@ -117,14 +118,26 @@ Routine ObjectiveGauge::ShowResult(bool success) {
 }
 
 void ObjectiveGauge::ShowDescription() {
+    describing = true;
     ResetTrigger(hideDescriptionTrigger);
     SetTrigger(showDescriptionTrigger);
 }
 
 void ObjectiveGauge::HideDescription() {
+    describing = false;
     ResetTrigger(showDescriptionTrigger);
     ResetTrigger(showPausedDescriptionTrigger);
     SetTrigger(hideDescriptionTrigger);
+}
+
+std::optional<Rect> ObjectiveGauge::DescriptionOnScreen() const {
+    if (!description) return std::nullopt;
+    const Ref<CanvasGroup> fade = description->GetComponent<CanvasGroup>();
+    if (!describing && !(fade && fade->alpha > 0)) return std::nullopt;
+    const std::array<Vector3, 4> corners = description->WorldCorners();
+    const Ref<Camera> camera = Engine::CameraOf(*description);
+    return Rect::FromCorners(Engine::WorldToScreenPoint(corners[0], camera),
+                             Engine::WorldToScreenPoint(corners[2], camera));
 }
 
 Routine ObjectiveGauge::ShowDescriptionForAWhile(int duration) {

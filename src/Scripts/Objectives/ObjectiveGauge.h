@@ -6,6 +6,7 @@
 #include "Engine/Interface/CanvasGroup.h"
 #include "Engine/Interface/Image.h"
 #include "Engine/Interface/Text.h"
+#include "Engine/Maths/Rect.h"
 #include "Framework/PopupManager/PopupBaseWindow.h"
 
 class BaseObjective;
@@ -37,6 +38,8 @@ public:
     void ShowDescription();
     void HideDescription();
     Routine ShowDescriptionForAWhile(int duration);
+    /// The description's panel on the screen, in pixels, while it is open or still fading; empty otherwise.
+    std::optional<Rect> DescriptionOnScreen() const;
     void AllowPause(bool value);
     void OnPauseClicked();
 
@@ -80,6 +83,7 @@ private:
     float minFillAmount = 0;
     bool minigameOpened = false;
     bool pauseAllowed = false;
+    bool describing = false;  // from ShowDescription to HideDescription
     Ref<CanvasGroup> canvasGroup;
     Ref<Transform> descriptionAnchor;
     std::optional<float> forceAlpha;

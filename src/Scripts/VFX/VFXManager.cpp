@@ -7,6 +7,7 @@
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/GameBar/ScoreBar_UI.h"
+#include "Scripts/Objectives/ObjectiveGauge.h"
 #include "Scripts/Projection/PlaneProj.h"
 #include "Scripts/VFX/Clocks.h"
 #include "Scripts/VFX/PooledEffects.h"
@@ -109,6 +110,11 @@ void VFXManager::OnQualitySet(Quality quality) {
 Ref<ScoreBar_UI> VFXManager::ScoreBar() {
     if (!scoreBar) scoreBar = FindObjectOfType<ScoreBar_UI>();
     return scoreBar;
+}
+
+ObjectiveGauge* VFXManager::Gauge() {
+    if (!gauge) gauge = FindObjectOfType<ObjectiveGauge>();
+    return gauge.Get();
 }
 
 Vector2 VFXManager::ScoreTarget() {

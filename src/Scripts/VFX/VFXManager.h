@@ -17,6 +17,7 @@ class DecayClock_UI;
 class GenericTextFeedbackUI;
 class InWorldHeartVFX;
 class MoodDrop_UI;
+class ObjectiveGauge;
 class ParticleVFX;
 class ScoreBar_UI;
 class SpinningHeart_UI;
@@ -66,6 +67,7 @@ private:
     void OnDisable() override;
     void OnQualitySet(Quality quality);
     Ref<ScoreBar_UI> ScoreBar();
+    ObjectiveGauge* Gauge();  // the running objective's, if any
     Vector2 ScoreTarget();
     Vector3 BalloonAnchor(const Customer& customer) const;
     Vector3 HeroAnchor() const;
@@ -155,6 +157,7 @@ private:
     std::unique_ptr<Kvo::AutoDespawnPool> spinningHeartsPool;
 
     Ref<ScoreBar_UI> scoreBar;
+    Ref<ObjectiveGauge> gauge;
     int previousScore = 0;
 
     struct RisingText {

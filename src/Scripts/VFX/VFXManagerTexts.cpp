@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -15,6 +16,7 @@
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Levels/LevelBalancing.h"
 #include "Scripts/Levels/LevelComposition.h"
+#include "Scripts/Objectives/ObjectiveGauge.h"
 #include "Scripts/Projection/PlaneProj.h"
 #include "Scripts/Projection/PlaneProjHelper.h"
 #include "Scripts/Shift/LevelScheduler.h"
@@ -69,7 +71,8 @@ void VFXManager::PlaceReadably(Canvas& canvas, const RectTransform& text, Vector
     const Ref<Camera> camera = PlaneProj::GetMainCamera();
 
     // Up past each one that it would cover, as the two texts of a quick service stack; where that would
-    // run under the score bar, it starts lower, or beside them, towards the middle of the screen.
+    // run under the score bar, it starts lower, or beside them, towards the middle of the screen, in a
+    // column whose rise keeps clear of the objective's description while that lies over the floor.
     const auto stacked = [&](Vector2 at) {
         for (bool covers = true; covers;) {
             covers = false;
@@ -83,12 +86,22 @@ void VFXManager::PlaceReadably(Canvas& canvas, const RectTransform& text, Vector
         }
         return at;
     };
+    const ObjectiveGauge* gauge = Gauge();
+    const std::optional<Rect> description = gauge && camera ? gauge->DescriptionOnScreen() : std::nullopt;
+    const float rise = textRise * PlaneProjHelper::CanvasScale;
+    const auto clearOfDescription = [&](Vector2 at) {
+        if (!description) return true;
+        const Vector2 low = Engine::WorldToScreenPoint(Vector3(at - size / 2.f, spot.z), camera);
+        const Vector2 high =
+            Engine::WorldToScreenPoint(Vector3(at + size / 2.f + Vector2(0, rise), spot.z), camera);
+        return !Rect::FromCorners(glm::min(low, high), glm::max(low, high)).Overlaps(*description);
+    };
     const float side = camera && camera->WorldToViewportPoint(spot).x > 0.5f ? -1.f : 1.f;
     Vector2 placed = stacked(middle);
     for (const float column : {0.f, side, -side, 2 * side, -2 * side}) {
         const Vector2 from = middle + Vector2(column * size.x, std::min(room, 0.f));
         const Vector2 at = stacked(from);
-        if (at.y - from.y <= std::max(room, 0.f)) {
+        if (at.y - from.y <= std::max(room, 0.f) && clearOfDescription(at)) {
             placed = at;
             break;
         }

@@ -1,5 +1,8 @@
 #include "Scripts/Objectives/ObjectiveTest.h"
 
+#include <array>
+#include <optional>
+
 #include "Engine/Interface/Canvas.h"
 #include "Engine/Interface/ScreenSpace.h"
 #include "Engine/Rendering/Screen.h"
@@ -10,6 +13,7 @@
 #include "Scripts/ScoreSystem/ScoreSystem.h"
 #include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/Shift/PauseManager.h"
+#include "Scripts/VFX/VFXManager.h"
 #include "Scripts/VFX/VFXUI.h"
 
 namespace {
@@ -215,6 +219,31 @@ TEST_F(ObjectiveTest, TheDescriptionLiesOverTheFloorsAnchorAsTheCameraMovesAndWi
         EXPECT_LT(right, static_cast<float>(Screen::Size().x)) << x;
         EXPECT_LT(std::min(left, static_cast<float>(Screen::Size().x) - right), 30) << x;
     }
+}
+
+TEST_F(ObjectiveTest, FloatingTextsRiseClearOfTheDescriptionWhileItLiesOverTheFloor) {
+    const Ref<DataObjective> goal =
+        Open(counting, "- { name: Wall, position: [2, 9], ObjectiveDescriptionAnchor: }");
+    StepSeconds(1.5f);  // unfolded
+    const std::optional<Rect> panel = goal->gauge->DescriptionOnScreen();
+    ASSERT_TRUE(panel);
+    const Ref<Camera> camera = PlaneProj::GetMainCamera();
+    // Two texts just under the middle of the panel: both would rise into it, one over the other.
+    const Vector3 under = Get<Transform>("Wall").Position() - Vector3(0, 1.5f, 0);
+    for (int i = 0; i < 2; ++i) VFXManager::Instance()->CreateGenericTextVFX("Quick hands!", under);
+    StepSeconds(1);  // risen, not yet gone
+    const std::vector<Ref<GenericTextFeedbackUI>> texts = FindObjectsOfType<GenericTextFeedbackUI>();
+    ASSERT_EQ(texts.size(), 2u);
+    for (const Ref<GenericTextFeedbackUI>& text : texts) {
+        const std::array<Vector3, 4> corners = text->GetComponent<RectTransform>()->WorldCorners();
+        const Rect box =
+            Rect::FromCorners(WorldToScreenPoint(corners[0], camera), WorldToScreenPoint(corners[2], camera));
+        EXPECT_FALSE(box.Overlaps(*panel));
+    }
+
+    // Folded away, it is no longer in the way.
+    StepSeconds(static_cast<float>(goal->gauge->descriptionTime) / 1000 + 2);
+    EXPECT_FALSE(goal->gauge->DescriptionOnScreen());
 }
 
 TEST_F(ObjectiveTest, ALevelThatWasLeftPopsNoGauge) {
