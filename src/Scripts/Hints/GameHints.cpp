@@ -7,12 +7,14 @@
 #include "Scripts/Characters/Character.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/Characters/Customer/CustomerSpawner.h"
+#include "Scripts/Characters/Customer/PersistentCustomer.h"
 #include "Scripts/Characters/Customer/States/ServiceStates.h"
 #include "Scripts/Characters/Hero/Hero.h"
 #include "Scripts/Characters/Hero/WorkState.h"
 #include "Scripts/GameParameters/GameParameters.h"
 #include "Scripts/Hints/HintManager.h"
 #include "Scripts/Levels/LevelBalancing.h"
+#include "Scripts/Levels/LevelsManifest.h"
 #include "Scripts/Products/CompoundAssembler.h"
 #include "Scripts/Products/IngredientButton.h"
 #include "Scripts/Products/Inventory.h"
@@ -31,6 +33,19 @@ namespace {
 
 int Now() {
     return LevelScheduler::levelTime();
+}
+
+/// Those of the timetable who have arrived, then those who keep a place of their own all shift.
+std::vector<Ref<Customer>> OnTheFloor(const std::vector<Ref<PersistentCustomer>>& keepingPlaces) {
+    std::vector<Ref<Customer>> all;
+    if (const Ref<CustomerSpawner> spawner = CustomerSpawner::Instance()) all = spawner->activeCustomers;
+    all.insert(all.end(), keepingPlaces.begin(), keepingPlaces.end());
+    return all;
+}
+
+bool TrayHolds(const AssetPtr<Product>& product) {
+    const Ref<Hero> hero = Hero::Instance();
+    return hero && hero->GetInventory() && hero->GetInventory()->Contains(product);
 }
 
 }  // namespace
@@ -63,9 +78,10 @@ bool GameHint::IsCurrent() const {
     return manager && manager->IsCurrent(this);
 }
 
-bool GameHint::IsFirstLevel() {
+bool GameHint::IsFirstLevelOfItsFloor() {
     const AssetPtr<LevelBalancing> level = LevelScheduler::RunningLevel();
-    return level && level->levelNumber == 1;
+    return level && LevelsManifest::HasAsset() &&
+           LevelsManifest::Get().GetLocationAndBalancingIndex(*level).index == 0;
 }
 
 // Restocks
@@ -129,7 +145,7 @@ void StationAskedHint::Enable() {
 
 void StationAskedHint::OnStartOfShift() {
     selectedCustomer = nullptr;
-    isInTuto = IsFirstLevel();
+    isInTuto = IsFirstLevelOfItsFloor();
 }
 
 void StationAskedHint::OnCustomerSelected(Ref<Customer> customer) {
@@ -170,12 +186,13 @@ void ProductAskedHint::Enable() {
 }
 
 void ProductAskedHint::OnStartOfShift() {
-    isInTuto = IsFirstLevel();
+    isInTuto = IsFirstLevelOfItsFloor();
     helpedCustomer = nullptr;
     DropPath();
     productButtons = FindObjectsOfType<ProductButton>();
     compoundAssemblers = FindObjectsOfType<CompoundAssembler>();
     selfCookers = FindObjectsOfType<SelfCookingItemButton>();
+    keepingPlaces = FindObjectsOfType<PersistentCustomer>();
 }
 
 void ProductAskedHint::DropPath() {
@@ -242,12 +259,10 @@ int ProductAskedHint::showHintAtLevelTime() const {
 
 Ref<Customer> ProductAskedHint::FindHelpedCustomer() {
     customersAskingForProduct.clear();
-    const Ref<CustomerSpawner> spawner = CustomerSpawner::Instance();
-    if (!spawner) return nullptr;
     const Ref<Hero> hero = Hero::Instance();
     const Ref<Station> heroStation =
         hero && hero->CurrentState<WorkState>() ? hero->currentStation() : Ref<Station>();
-    const std::vector<Ref<Customer>> active = spawner->activeCustomers;
+    const std::vector<Ref<Customer>> active = OnTheFloor(keepingPlaces);
     for (auto it = active.rbegin(); it != active.rend(); ++it) {
         const Ref<Customer>& customer = *it;
         if (!customer || customer->GetCurrentStateType() != typeid(AskForServiceState)) continue;
@@ -266,11 +281,6 @@ Ref<Customer> ProductAskedHint::FindHelpedCustomer() {
         }
     }
     return unhappiest;
-}
-
-bool ProductAskedHint::TrayHolds(const AssetPtr<Product>& product) {
-    const Ref<Hero> hero = Hero::Instance();
-    return hero && hero->GetInventory() && hero->GetInventory()->Contains(product);
 }
 
 bool ProductAskedHint::WantToShowHint() {
@@ -323,9 +333,10 @@ void FirstShiftHint::Enable() {
 }
 
 void FirstShiftHint::OnStartOfShift() {
-    isInTuto = IsFirstLevel();
+    isInTuto = IsFirstLevelOfItsFloor();
     lastTimePlayerWasActive = 0;
     shown = nullptr;
+    keepingPlaces = FindObjectsOfType<PersistentCustomer>();
 }
 
 void FirstShiftHint::ResetActivity() {
@@ -342,26 +353,27 @@ void FirstShiftHint::Update() {
     GameHint::Update();
 }
 
-Ref<GameButton> FirstShiftHint::NextStep() {
+Ref<GameButton> FirstShiftHint::NextStep() const {
     const Ref<Hero> hero = Hero::Instance();
-    const Ref<CustomerSpawner> spawner = CustomerSpawner::Instance();
     // While she has something to do, the player has done their part.
-    if (!hero || hero->StateQueueCount() > 0 || !spawner) return nullptr;
+    if (!hero || hero->StateQueueCount() > 0) return nullptr;
     const auto standsAt = [](const Customer& customer) -> Ref<Station> {
         const Ref<Station> station = customer.currentStation();
         return station && station->GetOccupant() == &customer ? station : Ref<Station>();
     };
-    for (const Ref<Customer>& customer : spawner->activeCustomers) {
+    const std::vector<Ref<Customer>> customers = OnTheFloor(keepingPlaces);
+    for (const Ref<Customer>& customer : customers) {
         const Ref<Station> station = customer ? standsAt(*customer) : nullptr;
-        // Those who wait for a product have the product hint; one whose game is on is being seen to.
-        if (station && !station.As<WaitingStation>() && customer->RequiresHero() &&
-            !customer->GetCharacter()->work && !ProductRequest::ProductOf(customer->currentOrder().service))
-            return station;
+        if (!station || station.As<WaitingStation>() || !customer->RequiresHero()) continue;
+        // Those who wait for a product have the product hint until it is on the tray; one whose game is on
+        // is being seen to.
+        const AssetPtr<Product> product = ProductRequest::ProductOf(customer->currentOrder().service);
+        if (!customer->GetCharacter()->work && (!product || TrayHolds(product))) return station;
     }
     if (const Ref<CheckoutStation> checkout = CheckoutStation::Instance();
         checkout && checkout->FirstCustomerIsReadyToCheckout())
         return checkout;
-    for (const Ref<Customer>& customer : spawner->activeCustomers) {
+    for (const Ref<Customer>& customer : customers) {
         // One already picked has the station hint.
         if (customer && customer->IsAskingForStation() && !customer->handUp) {
             if (const Ref<Station> seat = standsAt(*customer)) return seat;

@@ -13,6 +13,7 @@ class GameButton;
 class HintManager;
 class IngredientButton;
 class ItemButton;
+class PersistentCustomer;
 class ProductButton;
 class RestockButton;
 class SelfCookingItemButton;
@@ -48,7 +49,8 @@ protected:
     void RequestShow();
     void HideIfCurrent();
     bool IsCurrent() const;
-    static bool IsFirstLevel();
+    /// Each floor has new things to learn, and its first level leads a newcomer to them.
+    static bool IsFirstLevelOfItsFloor();
 
     Ref<HintManager> manager;
 };
@@ -139,13 +141,15 @@ private:
     void ResetActivity();
     void DropPath();
     Ref<Customer> FindHelpedCustomer();
-    static bool TrayHolds(const AssetPtr<Product>& product);
+
+    std::vector<Ref<PersistentCustomer>> keepingPlaces;
 };
 
-/// Leads a newcomer through the first shift, where nothing has been explained: when the player has done
-/// nothing for a moment, it points at the counter where a passenger waits for the heroine, else at the till
-/// when someone is ready to pay, else at the seat of a passenger who waits to be sent to a counter. The other
-/// hints, which are more precise, go before it.
+/// Leads a newcomer through the first shift of a floor, where nothing of it has been explained: when the
+/// player has done nothing for a moment, it points at the counter where a passenger waits for the heroine,
+/// with what it asked for on the tray if it asked for a product, else at the till when someone is ready to
+/// pay, else at the seat of a passenger who waits to be sent to a counter. The other hints, which are more
+/// precise, go before it.
 class FirstShiftHint : public GameHint {
 public:
     static constexpr int defaultPriority = 70;
@@ -166,9 +170,10 @@ public:
 private:
     void OnStartOfShift();
     void ResetActivity();
-    static Ref<GameButton> NextStep();
+    Ref<GameButton> NextStep() const;
 
     Ref<GameButton> shown;
+    std::vector<Ref<PersistentCustomer>> keepingPlaces;
 };
 
 /// Points wherever the tutorial asks.

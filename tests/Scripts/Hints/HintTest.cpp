@@ -88,6 +88,11 @@ TEST_F(RestockHintTest, TheOptionOffShowsNothingAndHidesAShownArrow) {
 
 class FloorHintTest : public SmallFloorTest {
 protected:
+    /// Past the floor's first level, which leads a newcomer on hints of its own.
+    FloorHintTest() {
+        Write("A.yaml", "{ type: Location, commonScenes: [Levels/Level, Floor], levels: [A2, A1] }");
+    }
+
     /// Adds a Bar whose passengers ask for `asked`, and these objects to the level.
     void OpenBar(std::string_view asked, std::string_view objects = "") {
         for (const auto& [product, icon] :
@@ -194,5 +199,31 @@ TEST_F(FloorHintTest, PlacingTheArrowAgainOnceItsTargetIsGoneHidesIt) {
     EXPECT_FALSE(Hints().CurrentHint());
     EXPECT_FALSE(ArrowVisible());
 }
+
+/// A1 is the floor's first level, or with the parameter false its second.
+class FirstShiftHintTest : public SmallFloorTest, public testing::WithParamInterface<bool> {
+protected:
+    FirstShiftHintTest() {
+        Write("Place.template.yaml", R"(
+            Pointable: { OnPointerClicked: GameButton.OnClicked }
+            Station: { parameters: Wait, customerPoints: [0, -0.3], heroPoints: [0.5, 0], hintPoint: [0, 1.6] })");
+        if (!GetParam())
+            Write("A.yaml", "{ type: Location, commonScenes: [Levels/Level, Floor], levels: [A2, A1] }");
+    }
+};
+
+TEST_P(FirstShiftHintTest, OnlyTheFloorsFirstLevelPointsAtAPassengerBeforeAnyTap) {
+    const bool first = GetParam();
+    Open();
+    Seat("hearts: 3, orders: [Desk]");
+    StepSeconds(1.5f);
+    EXPECT_EQ(Pointed(), first ? "Seat1" : "");
+    EXPECT_EQ(ArrowVisible(), first);
+    HintManager::SetGlobalShowHintsOption(false);
+    EXPECT_FALSE(ArrowVisible());
+    HintManager::SetGlobalShowHintsOption(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstOrNot, FirstShiftHintTest, testing::Bool());
 
 }  // namespace
