@@ -410,6 +410,10 @@ std::vector<Chore> ChoresOnTheFloor(bool playsAhead) {
     }
     AddCheckout(chores);
     AddRestocks(chores);
+    // At the till she checks out one passenger after another only while nothing else waits for her: once she
+    // is sent there, nothing more is given her until the line is done, or she leaves it after the first.
+    if (!Queued<HeroCheckoutParam>().empty())
+        std::erase_if(chores, [](const Chore& chore) { return chore.forHeroine; });
     std::ranges::stable_sort(chores, std::ranges::greater(), &Chore::urgency);
     ForTheObjective(chores, playsAhead);
     return chores;
