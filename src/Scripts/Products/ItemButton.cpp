@@ -126,8 +126,8 @@ Ref<SpriteRenderer> ItemButton::FlyHere(AssetPtr<Sprite> picture, Ref<ItemButton
     return renderer;
 }
 
-void ItemButton::OnRestockClicked() {
-    if (hasStock) SetPredictedQuantity(predictedQuantity + 1);
+void ItemButton::OnRestockClicked(Ref<RestockButton> crate) {
+    if (hasStock && crate && crate->restock.ContainsItem(this)) SetPredictedQuantity(predictedQuantity + 1);
 }
 
 void ItemButton::AddStock(int quantity) {

@@ -6,6 +6,8 @@
 #include "Scripts/Stations/GameButton.h"
 #include "Scripts/Stations/ServiceResult.h"
 
+class RestockButton;
+
 /// Something that the heroine fetches from. If it keeps a stock, it counts that twice: what is really
 /// there, and what will be left once she has caught up with the player's taps.
 class ItemButton : public ServiceButton {
@@ -56,7 +58,8 @@ protected:
                                 std::function<void()> onArrived);
 
 private:
-    void OnRestockClicked();
+    /// A crate that fills it is on its way: one more is foreseen.
+    void OnRestockClicked(Ref<RestockButton> crate);
     void AddStock(int quantity);
     void ShowPressed(bool pressed);
 

@@ -91,6 +91,17 @@ TEST_F(StockTest, ACrateHasNothingToDoForFullInactiveOrStocklessButtons) {
     EXPECT_THAT(heard, ElementsAre("restock"));
 }
 
+TEST_F(StockTest, ACrateForeseesStockOnlyForTheButtonsThatItFills) {
+    OpenKitchen({Tea(0, 4),
+                 {"Soup", "Item", "ProductButton: { loot: soup, " + Stock(0, 4) + " }"},
+                 Crate("quantity: 2")});
+    TapOn({"Crate"});
+    EXPECT_EQ(Get<ItemButton>("Tea").PredictedQuantity(), 1);
+    EXPECT_EQ(Get<ItemButton>("Soup").PredictedQuantity(), 0);
+    LetHerFinish();
+    EXPECT_FALSE(Get<ItemButton>("Soup").WillBeAvailable());
+}
+
 TEST_F(StockTest, ARestockCountsOnceItHasLandedAndOnlyAsFarAsItFits) {
     OpenKitchen({Tea(4, 5), Crate("quantity: 3")});
     int reported = 0;
