@@ -412,7 +412,11 @@ std::vector<Chore> ChoresOnTheFloor(bool playsAhead) {
     AddRestocks(chores);
     // At the till she checks out one passenger after another only while nothing else waits for her: once she
     // is sent there, nothing more is given her until the line is done, or she leaves it after the first.
-    if (!Queued<HeroCheckoutParam>().empty())
+    // Unless someone she is yet to serve is down to the last heart.
+    const bool someoneIsLeaving = std::ranges::any_of(Passengers(), [](const Ref<Customer>& customer) {
+        return customer->RequiresHero() && Patience(*customer) < 1;
+    });
+    if (!Queued<HeroCheckoutParam>().empty() && !someoneIsLeaving)
         std::erase_if(chores, [](const Chore& chore) { return chore.forHeroine; });
     std::ranges::stable_sort(chores, std::ranges::greater(), &Chore::urgency);
     ForTheObjective(chores, playsAhead);
