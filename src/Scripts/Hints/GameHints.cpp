@@ -16,6 +16,7 @@
 #include "Scripts/Levels/LevelBalancing.h"
 #include "Scripts/Levels/LevelsManifest.h"
 #include "Scripts/Products/CompoundAssembler.h"
+#include "Scripts/Products/CookerButton.h"
 #include "Scripts/Products/IngredientButton.h"
 #include "Scripts/Products/Inventory.h"
 #include "Scripts/Products/ProductButton.h"
@@ -41,6 +42,15 @@ std::vector<Ref<Customer>> OnTheFloor(const std::vector<Ref<PersistentCustomer>>
     if (const Ref<CustomerSpawner> spawner = CustomerSpawner::Instance()) all = spawner->activeCustomers;
     all.insert(all.end(), keepingPlaces.begin(), keepingPlaces.end());
     return all;
+}
+
+/// Whether the heroine has been sent to work on it, and has yet to begin.
+bool WillWorkOn(const GameButton& button) {
+    const Ref<Hero> hero = Hero::Instance();
+    return hero && std::ranges::any_of(hero->StateQueue(), [&](const StateParam& action) {
+               const auto work = std::dynamic_pointer_cast<const WorkStateParam>(action);
+               return work && work->button == &button;
+           });
 }
 
 bool TrayHolds(const AssetPtr<Product>& product) {
@@ -192,6 +202,7 @@ void ProductAskedHint::OnStartOfShift() {
     productButtons = FindObjectsOfType<ProductButton>();
     compoundAssemblers = FindObjectsOfType<CompoundAssembler>();
     selfCookers = FindObjectsOfType<SelfCookingItemButton>();
+    cookerButtons = FindObjectsOfType<CookerButton>();
     keepingPlaces = FindObjectsOfType<PersistentCustomer>();
 }
 
@@ -314,9 +325,18 @@ Ref<GameButton> ProductAskedHint::GetGameButtonHint() {
         if (ingredientsForAskedProduct->empty()) return nullptr;
         return ingredientsForAskedProduct->front();
     }
-    // A cooked product comes out of its cooker by itself; there is no button to point at.
-    for (const Ref<SelfCookingItemButton>& cooker : selfCookers) {
-        if (cooker && cooker->CanLoot(asked)) return nullptr;
+    // A cooked product is taken out of its machine once it is ready. While the machine stands idle, what goes
+    // into it is pointed at, if a button gives it; while it cooks, nothing.
+    for (const Ref<SelfCookingItemButton>& machine : selfCookers) {
+        if (!machine || !machine->CanLoot(asked)) continue;
+        if (machine->IsReady()) return machine;
+        if (!machine->CanCook()) return nullptr;
+        const AssetPtr<Product> raw = machine->GetCookingToLoot(asked)->cookingItem.product;
+        for (const Ref<CookerButton>& cooker : cookerButtons) {
+            if (cooker && cooker->cookingItem.product == raw && cooker->IsAvailable() && !WillWorkOn(*cooker))
+                return cooker;
+        }
+        return nullptr;
     }
     throw std::runtime_error("Unable to find a way to give Customer '" + helpedCustomer->Name() +
                              "' what they want.");

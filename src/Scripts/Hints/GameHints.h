@@ -8,6 +8,7 @@
 #include "Scripts/Products/Product.h"
 
 class CompoundAssembler;
+class CookerButton;
 class Customer;
 class GameButton;
 class HintManager;
@@ -106,8 +107,9 @@ private:
     void OnCustomerDeselected(Ref<Customer> customer);
 };
 
-/// Points at what the unhappiest passenger who waits for a product needs: its product button or, for a
-/// dish from a recipe, each of the ingredient buttons in turn.
+/// Points at what the unhappiest passenger who waits for a product needs: its product button, for a dish
+/// from a recipe each of the ingredient buttons in turn, and for a cooked one what goes into the machine
+/// and then the machine once it is ready.
 class ProductAskedHint : public GameHint {
 public:
     static constexpr int defaultPriority = 80;
@@ -125,6 +127,7 @@ public:
     std::vector<Ref<ProductButton>> productButtons;
     std::vector<Ref<CompoundAssembler>> compoundAssemblers;
     std::vector<Ref<SelfCookingItemButton>> selfCookers;
+    std::vector<Ref<CookerButton>> cookerButtons;
     Ref<Customer> helpedCustomer;
     std::optional<std::vector<Ref<IngredientButton>>> ingredientsForAskedProduct;
     int currentIngredientForAskedProduct = 0;

@@ -4,6 +4,7 @@
 #include "Scripts/Hints/HintManager.h"
 #include "Scripts/Products/Inventory.h"
 #include "Scripts/Products/InventorySlot.h"
+#include "Scripts/Products/SelfCookingItemButton.h"
 #include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/Stations/GameButton.h"
 #include "Support/SmallFloorTest.h"
@@ -164,7 +165,7 @@ TEST_F(FloorHintTest, TheArrowWalksAlongTheIngredientsOfARecipe) {
     EXPECT_EQ(Pointed(), "Urn");
 }
 
-TEST_F(FloorHintTest, ACookedProductShowsNoArrowAndRaisesNoError) {
+TEST_F(FloorHintTest, ACookedProductHasTheArrowOnWhatGoesInAndThenOnTheMachineOnceReady) {
     OpenBar("bun", R"(
 - { name: Dough, template: Products/Cooker, position: [5, 2], CookerButton: { cookingItem: dough } }
 - name: Oven
@@ -172,9 +173,18 @@ TEST_F(FloorHintTest, ACookedProductShowsNoArrowAndRaisesNoError) {
   position: [7, 2]
   SelfCookingItemButton: { cookingToLootItems: [{ cookingItem: dough, loot: bun }] })");
     AtTheBar();
-    StepSeconds(6);
+    StepUntil([] { return Hints().showingHint; }, 6);
+    EXPECT_EQ(Pointed(), "Dough");
+    TapOn("Dough");
+    EXPECT_EQ(Pointed(), "");
+    const SelfCookingItemButton& oven = Get<SelfCookingItemButton>("Oven");
+    StepUntil([&] { return oven.IsCooking(); }, 5);
+    StepSeconds(0.5f);
     EXPECT_FALSE(Hints().showingHint);
-    EXPECT_FALSE(Hints().CurrentHint());
+    StepUntil([&] { return oven.IsReady(); }, 10);
+    StepUntil([] { return Hints().showingHint; }, 6);
+    EXPECT_EQ(Pointed(), "Oven");
+    EXPECT_TRUE(ArrowVisible());
 }
 
 TEST_F(FloorHintTest, AProductThatNothingMakesIsAnError) {
