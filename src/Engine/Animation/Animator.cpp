@@ -44,8 +44,9 @@ void Animator::StepAll() {
         if (i + 9 < due.size()) {
             Prefetch(due[i + 9]);
             due[i + 6]->PrefetchOwn();
-            due[i + 3]->pose.PrefetchTargets();
+            due[i + 3]->PrefetchPlaying();
         }
+        if (i + 1 < due.size()) due[i + 1]->PrefetchTracks();
         if (due[i]->IsActiveAndEnabled()) due[i]->Advance(due[i]->unscaled ? unscaled : scaled);
     }
 
@@ -168,7 +169,20 @@ void Animator::PrefetchOwn() const {
     Prefetch(&GetGameObject());
     Prefetch(values.data(), values.size());
     Prefetch(fadingOut.data(), fadingOut.capacity());
+    Prefetch(current.state);
+    Prefetch(clipPlayer);
     pose.PrefetchOwn();
+}
+
+void Animator::PrefetchPlaying() const {
+    if (current.state) Prefetch(current.state->clip.get());
+    if (clipPlayer) clipPlayer->PrefetchStates();
+    pose.PrefetchTargets();
+}
+
+void Animator::PrefetchTracks() const {
+    if (current.state) pose.PrefetchTracks(current.state->clip.get());
+    if (clipPlayer) clipPlayer->PrefetchTracks(pose);
 }
 
 void Animator::Restart() {

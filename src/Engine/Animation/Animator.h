@@ -124,6 +124,8 @@ private:
     std::optional<std::size_t> Expect(Id parameter) const;
 
     void PrefetchOwn() const;
+    void PrefetchPlaying() const;
+    void PrefetchTracks() const;
     void Restart();
     void RunStates(float seconds);
     bool TakeTransition();

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "Engine/Core/Prefetch.h"
+
 namespace Engine {
 
 ENGINE_REGISTER(ClipPlayer);
@@ -77,6 +79,14 @@ void ClipPlayer::MoveOn(float seconds) {
         const double before = std::exchange(state.time, state.time + seconds * state.speed);
         if (&state == fadingTo) animator->FireEvents(state.clip, before, state.time, false);
     }
+}
+
+void ClipPlayer::PrefetchStates() const {
+    if (!states.empty()) Prefetch(&states.front());
+}
+
+void ClipPlayer::PrefetchTracks(const Pose& pose) const {
+    if (!states.empty()) pose.PrefetchTracks(states.front().clip.get());
 }
 
 void ClipPlayer::AddLayer(Pose& pose) const {

@@ -70,6 +70,8 @@ private:
     void Fade(float seconds);
     void MoveOn(float seconds);
     void AddLayer(Pose& pose) const;
+    void PrefetchStates() const;
+    void PrefetchTracks(const Pose& pose) const;
 
     AssetPtr<AnimationClip> firstClip;  // played whenever the player is enabled
     Ref<Animator> animator;

@@ -96,7 +96,18 @@ void Pose::PrefetchOwn() const {
 void Pose::PrefetchTargets() const {
     for (const Binding& binding : bindings) Prefetch(binding.links.data(), binding.links.size());
     // Most targets are transforms, and the size of the others is unknown.
-    for (const Slot& slot : slots) Prefetch(static_cast<const char*>(slot.owner), sizeof(Transform));
+    for (const Slot& slot : slots) {
+        slot.target.Prefetch();
+        Prefetch(static_cast<const char*>(slot.owner), sizeof(Transform));
+    }
+}
+
+/// What a pose reads of a track in every frame lies on its first line.
+void Pose::PrefetchTracks(const AnimationClip* clip) const {
+    const auto binding =
+        std::ranges::find(bindings, clip, [](const Binding& known) { return known.clip.get(); });
+    if (binding == bindings.end()) return;
+    for (const Link& link : binding->links) Prefetch(reinterpret_cast<const char*>(link.track), 64);
 }
 
 const Pose::Binding& Pose::BindingOf(const AssetPtr<AnimationClip>& clip) {

@@ -43,6 +43,7 @@ public:
 
     void PrefetchOwn() const;
     void PrefetchTargets() const;
+    void PrefetchTracks(const AnimationClip* clip) const;
 
 private:
     /// One field of one object. In a frame, a field that is moved rather than swapped whole needs only the

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Core/Described.h"
+#include "Engine/Core/Prefetch.h"
 
 namespace Engine {
 
@@ -17,6 +18,11 @@ struct ObjectHandle {
     /// As Get() != nullptr, for a handle taken from an object, whose slot stays in the table for good:
     /// one load and compare, for checks that run on every call.
     bool IsLive() const { return slots.data()[slot].id == id; }
+
+    /// Starts loading what Get() will read.
+    void Prefetch() const {
+        if (slot < slots.size()) Engine::Prefetch(slots.data() + slot);
+    }
 
     std::uint64_t id = 0;
     std::uint32_t slot = 0;

@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/LargePages.h"
 #include "Engine/Scene/Assembly.h"
 #include "Engine/Scene/Blueprint.h"
 #include "Engine/Scene/Search.h"
@@ -73,6 +74,7 @@ Ref<Scene> World::Activate(const std::string& path, const std::optional<DataNode
     if (!description) return {};
     Scene& scene = AddScene(path);
     Assembly::BuildScene(*description, scene);
+    PutHeapOnLargePages();
     return scene;
 }
 
