@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Engine/Interface/ScreenSpace.h"
+#include "Engine/Rendering/SpriteRenderer.h"
 #include "Scripts/Animations/TimedAnimation.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/GameBar/ScoreBar_UI.h"
@@ -19,6 +20,28 @@ protected:
     static std::vector<Ref<MoodDrop_UI>> Puffs() { return FindObjectsOfType<MoodDrop_UI>(Inactive::Include); }
     static bool Shown(const MoodDrop_UI& puff) {
         return puff.GetTransform().Find("Picture")->GetComponent<Image>()->IsEnabled();
+    }
+
+    /// The boxes of the floating scores on the screen, once they have risen.
+    static std::vector<Rect> RisenScores() {
+        std::vector<Rect> boxes;
+        for (const Ref<TextWithScoreFeedbackUI>& text : FindObjectsOfType<TextWithScoreFeedbackUI>()) {
+            const std::array<Vector3, 4> corners = text->GetComponent<RectTransform>()->WorldCorners();
+            boxes.push_back(Rect::FromCorners(WorldToScreenPoint(corners[0], Camera::Main()),
+                                              WorldToScreenPoint(corners[2], Camera::Main())));
+        }
+        return boxes;
+    }
+
+    /// Stands a passenger with its balloon's anchor at that point of the screen, in viewport units.
+    Ref<Customer> SeatAt(Vector2 viewport) {
+        const Ref<Customer> customer = Seat("hearts: 3, orders: [Desk]");
+        const Ref<Camera> camera = Camera::Main();
+        const Vector3 anchor = customer->GetCharacter()->GetBalloonAnchorPosition();
+        const Vector3 wanted =
+            camera->ViewportToWorldPoint({viewport, camera->WorldToViewportPoint(anchor).z});
+        customer->GetTransform().SetPosition(customer->GetTransform().Position() + (wanted - anchor));
+        return customer;
     }
 };
 
@@ -73,34 +96,60 @@ TEST_F(EffectsTest, EachStarIsAnnouncedOnceEvenWhenOneScoreReachesTwo) {
     }
 }
 
-TEST_F(EffectsTest, FloatingTextsOverAPassengerNearTheTopRiseApartAndBelowTheScoreBar) {
+TEST_F(EffectsTest, APileUpOfFloatingTextsRisesApartBelowTheScoreBarAndNextToItsPassenger) {
     Open();
-    const Ref<Camera> camera = Camera::Main();
     const Ref<RectTransform> bar = FindObjectOfType<ScoreBar_UI>()->GetComponent<RectTransform>();
     const float barBottom = WorldToScreenPoint(bar->WorldCorners()[0], CameraOf(*bar)).y;
-    const auto box = [&](const RectTransform& text) {
-        const std::array<Vector3, 4> corners = text.WorldCorners();
-        return Rect::FromCorners(WorldToScreenPoint(corners[0], camera),
-                                 WorldToScreenPoint(corners[2], camera));
-    };
-    // Low on the screen there is room to stack; near the bar the two texts of a quick service go side by
-    // side.
+    // Low on the screen there is room to stack; near the bar they go side by side, or lower, but never
+    // further from the passenger than beside it.
     for (const float height : {0.45f, 0.8f}) {
-        const Ref<Customer> customer = Seat("hearts: 3, orders: [Desk]");
-        const Vector3 anchor = customer->GetCharacter()->GetBalloonAnchorPosition();
-        const Vector3 wanted =
-            camera->ViewportToWorldPoint({0.3f, height, camera->WorldToViewportPoint(anchor).z});
-        customer->GetTransform().SetPosition(customer->GetTransform().Position() + (wanted - anchor));
+        const Ref<Customer> customer = SeatAt({0.3f, height});
+        const Vector2 spot =
+            WorldToScreenPoint(customer->GetCharacter()->GetBalloonAnchorPosition(), Camera::Main());
+        // Every reward that a passenger can earn at once with a floating score.
         Events().quickService.Invoke(customer);
         Events().quickAction.Invoke(customer);
+        Events().quickAssign.Invoke(customer);
+        Events().customerSwap.Invoke(customer);
         StepSeconds(1);  // risen, not yet gone
-        std::vector<Rect> boxes;
-        for (const Ref<TextWithScoreFeedbackUI>& text : FindObjectsOfType<TextWithScoreFeedbackUI>())
-            boxes.push_back(box(*text->GetComponent<RectTransform>()));
-        ASSERT_EQ(boxes.size(), 2u) << height;
-        for (const Rect& placed : boxes) EXPECT_LE(placed.Max().y, barBottom) << height;
-        EXPECT_FALSE(boxes[0].Overlaps(boxes[1])) << height;
+        const std::vector<Rect> boxes = RisenScores();
+        ASSERT_EQ(boxes.size(), 4u) << height;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_LE(boxes[i].Max().y, barBottom) << height << " " << i;
+            EXPECT_LE(std::abs(boxes[i].Center().x - spot.x), boxes[i].Size().x * 1.01f)
+                << height << " " << i;
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << height << " " << i << j;
+        }
         StepSeconds(1);
+    }
+}
+
+TEST_F(EffectsTest, FloatingTextsRiseClearOfBusyDecorButStayNextToTheirPassenger) {
+    // A board over the passenger's head, as wide as a text.
+    Open(R"(
+- LevelCustomerList:
+- { name: Board, position: [0, 0], scale: [4, 1.5], SpriteRenderer: { sprite: Bar/Art/ribbon }, BusyDecor: })");
+    const Ref<Customer> customer = SeatAt({0.5f, 0.55f});
+    const Ref<Camera> camera = Camera::Main();
+    const Vector3 anchor = customer->GetCharacter()->GetBalloonAnchorPosition();
+    Transform& board = Get<Transform>("Board");
+    board.SetPosition({anchor.x, anchor.y + 2.5f, board.Position().z});
+    const Bounds bounds = Get<SpriteRenderer>("Board").GetBounds();
+    const Rect onScreen =
+        Rect::FromCorners(WorldToScreenPoint(bounds.min, camera), WorldToScreenPoint(bounds.max, camera));
+    const Vector2 spot = WorldToScreenPoint(anchor, camera);
+    ASSERT_LT(onScreen.Min().x, spot.x);
+    ASSERT_GT(onScreen.Max().x, spot.x);
+
+    Events().quickService.Invoke(customer);
+    Events().quickAction.Invoke(customer);
+    StepSeconds(1);
+    const std::vector<Rect> boxes = RisenScores();
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const Rect& box : boxes) {
+        EXPECT_FALSE(box.Overlaps(onScreen));
+        EXPECT_LE(std::abs(box.Center().x - spot.x), box.Size().x * 1.01f);
     }
 }
 
