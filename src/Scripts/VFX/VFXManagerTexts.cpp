@@ -9,7 +9,6 @@
 #include <fmt/format.h>
 
 #include "Engine/Interface/ScreenSpace.h"
-#include "Engine/Rendering/SpriteRenderer.h"
 #include "Framework/Localization/Localization.h"
 #include "Framework/Sound/MusicManager.h"
 #include "Framework/Sound/SFXSingletonPlayer.h"
@@ -40,9 +39,27 @@ Ref<T> OnCanvasOfItsOwn(const T& original, Vector3 worldPosition) {
     return shown;
 }
 
+/// The box of the words of a floating text, in its own units; its whole rectangle if it has none.
+Rect WordsOf(RectTransform& shown) {
+    std::optional<Rect> words;
+    for (const Ref<Text>& text : shown.GetGameObject().GetComponentsInChildren<Text>()) {
+        for (const Rect& box : text->CharacterBoxes()) {
+            for (const Vector2& corner : {box.Min(), box.Max()}) {
+                const Vector2 at =
+                    shown.InverseTransformPoint(text->GetTransform().TransformPoint({corner, 0}));
+                words = words ? Rect::FromCorners(glm::min(words->Min(), at), glm::max(words->Max(), at))
+                              : Rect::FromCorners(at, at);
+            }
+        }
+    }
+    return words.value_or(shown.GetRect());
+}
+
 }  // namespace
 
-void BusyDecor::Describe(Schema<BusyDecor>& /*schema*/) {}
+void BusyDecor::Describe(Schema<BusyDecor>& schema) {
+    schema.Field("area", &BusyDecor::area);
+}
 
 Ref<TextWithScoreFeedbackUI> VFXManager::CreateScoreTextVFX(const std::string& text, int score,
                                                             Vector3 worldPosition,
@@ -67,11 +84,14 @@ Ref<GenericTextFeedbackUI> VFXManager::CreateTextVFX(const std::string& text, Ve
     return shown;
 }
 
-void VFXManager::PlaceReadably(Canvas& canvas, const RectTransform& text, Vector3 spot) {
+void VFXManager::PlaceReadably(Canvas& canvas, RectTransform& text, Vector3 spot) {
     std::erase_if(risingTexts, [](const RisingText& risen) { return !risen.canvas; });
-    const Vector2 size = text.GetRect().Size() * PlaneProjHelper::CanvasScale;
+    // It is placed by what its words fill, which may be much less than its box.
+    const Rect words = WordsOf(text);
+    const Vector2 size = words.Size() * PlaneProjHelper::CanvasScale;
     const std::array<Vector3, 4> corners = text.WorldCorners();
-    const Vector2 middle = Vector2(corners[0] + corners[2]) / 2.f;
+    const Vector2 middle = Vector2(corners[0] + corners[2]) / 2.f +
+                           (words.Center() - text.GetRect().Center()) * PlaneProjHelper::CanvasScale;
     const float plane = corners[0].z;
     // The highest its middle may start at, for it to rise no further than the score bar.
     const float highest = middle.y + RoomUnderTheBar(middle.y + size.y / 2, spot);
@@ -79,13 +99,13 @@ void VFXManager::PlaceReadably(Canvas& canvas, const RectTransform& text, Vector
     const Ref<Camera> camera = PlaneProj::GetMainCamera();
     const std::vector<Rect> busy = BusyOnScreen();
 
-    // Within the screen, with a little room at its sides, as its words may fill the box to its ends.
+    // Within the screen, with a little room at its sides.
     const auto onScreen = [&](Vector2 at) {
         if (!camera) return at;
         const float centre = camera->WorldToViewportPoint(Vector3(at, plane)).x;
         const float halfWidth =
             camera->WorldToViewportPoint(Vector3(at + Vector2(size.x / 2, 0), plane)).x - centre;
-        const float reach = halfWidth + 0.01f;
+        const float reach = halfWidth + 0.01f;  // as the outline reaches a little beyond the words
         if (halfWidth <= 0 || reach >= 0.5f) return at;
         const float shift = std::max(reach - centre, 0.f) - std::max(centre + reach - 1, 0.f);
         return at + Vector2(shift / halfWidth * size.x / 2, 0);
@@ -144,11 +164,12 @@ std::vector<Rect> VFXManager::BusyOnScreen() {
     if (const std::optional<Rect> description = gauge ? gauge->DescriptionOnScreen() : std::nullopt)
         busy.push_back(*description);
     for (const Ref<BusyDecor>& decor : FindObjectsOfType<BusyDecor>()) {
-        const Ref<SpriteRenderer> sprite = decor->GetComponent<SpriteRenderer>();
-        if (!sprite || !sprite->IsEnabled()) continue;
-        const Bounds bounds = sprite->GetBounds();
-        busy.push_back(Rect::FromCorners(Engine::WorldToScreenPoint(bounds.min, camera),
-                                         Engine::WorldToScreenPoint(bounds.max, camera)));
+        const Transform& transform = decor->GetTransform();
+        const Vector2 low =
+            Engine::WorldToScreenPoint(transform.TransformPoint({decor->area.Min(), 0}), camera);
+        const Vector2 high =
+            Engine::WorldToScreenPoint(transform.TransformPoint({decor->area.Max(), 0}), camera);
+        busy.push_back(Rect::FromCorners(glm::min(low, high), glm::max(low, high)));
     }
     return busy;
 }

@@ -1,9 +1,9 @@
 #include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "Engine/Interface/ScreenSpace.h"
-#include "Engine/Rendering/SpriteRenderer.h"
 #include "Scripts/Animations/TimedAnimation.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/GameBar/ScoreBar_UI.h"
@@ -22,13 +22,23 @@ protected:
         return puff.GetTransform().Find("Picture")->GetComponent<Image>()->IsEnabled();
     }
 
-    /// The boxes of the floating scores on the screen, once they have risen.
+    /// The boxes of the floating scores' words on the screen, once they have risen.
     static std::vector<Rect> RisenScores() {
         std::vector<Rect> boxes;
-        for (const Ref<TextWithScoreFeedbackUI>& text : FindObjectsOfType<TextWithScoreFeedbackUI>()) {
-            const std::array<Vector3, 4> corners = text->GetComponent<RectTransform>()->WorldCorners();
-            boxes.push_back(Rect::FromCorners(WorldToScreenPoint(corners[0], Camera::Main()),
-                                              WorldToScreenPoint(corners[2], Camera::Main())));
+        for (const Ref<TextWithScoreFeedbackUI>& score : FindObjectsOfType<TextWithScoreFeedbackUI>()) {
+            std::optional<Rect> words;
+            for (const Ref<Text>& text : score->GetGameObject().GetComponentsInChildren<Text>()) {
+                for (const Rect& box : text->CharacterBoxes()) {
+                    for (const Vector2& corner : {box.Min(), box.Max()}) {
+                        const Vector2 at = WorldToScreenPoint(
+                            text->GetTransform().TransformPoint({corner, 0}), Camera::Main());
+                        words =
+                            words ? Rect::FromCorners(glm::min(words->Min(), at), glm::max(words->Max(), at))
+                                  : Rect::FromCorners(at, at);
+                    }
+                }
+            }
+            if (words) boxes.push_back(*words);
         }
         return boxes;
     }
@@ -126,21 +136,19 @@ TEST_F(EffectsTest, APileUpOfFloatingTextsRisesApartBelowTheScoreBarAndNextToIts
 }
 
 TEST_F(EffectsTest, FloatingTextsRiseClearOfBusyDecorButStayNextToTheirPassenger) {
-    // A board over the passenger's head, as wide as a text.
     Open(R"(
 - LevelCustomerList:
-- { name: Board, position: [0, 0], scale: [4, 1.5], SpriteRenderer: { sprite: Bar/Art/ribbon }, BusyDecor: })");
+- { name: Board, BusyDecor: { area: [-1.5, 0, 3, 1.5] } })");
     const Ref<Customer> customer = SeatAt({0.5f, 0.55f});
     const Ref<Camera> camera = Camera::Main();
+    // The board hangs just over the passenger's head, a little narrower than a text.
     const Vector3 anchor = customer->GetCharacter()->GetBalloonAnchorPosition();
     Transform& board = Get<Transform>("Board");
-    board.SetPosition({anchor.x, anchor.y + 2.5f, board.Position().z});
-    const Bounds bounds = Get<SpriteRenderer>("Board").GetBounds();
+    board.SetPosition({anchor.x, anchor.y + 1.2f, board.Position().z});
     const Rect onScreen =
-        Rect::FromCorners(WorldToScreenPoint(bounds.min, camera), WorldToScreenPoint(bounds.max, camera));
+        Rect::FromCorners(WorldToScreenPoint(board.TransformPoint({-1.5f, 0, 0}), camera),
+                          WorldToScreenPoint(board.TransformPoint({1.5f, 1.5f, 0}), camera));
     const Vector2 spot = WorldToScreenPoint(anchor, camera);
-    ASSERT_LT(onScreen.Min().x, spot.x);
-    ASSERT_GT(onScreen.Max().x, spot.x);
 
     Events().quickService.Invoke(customer);
     Events().quickAction.Invoke(customer);
