@@ -127,9 +127,11 @@ void VFXManager::PlaceReadably(Canvas& canvas, RectTransform& text, Vector3 spot
     // All the way up its rise, it keeps clear of what it could not be read over.
     const auto readable = [&](Vector2 at) {
         if (busy.empty()) return true;
-        const Vector2 low = Engine::WorldToScreenPoint(Vector3(at - size / 2.f, plane), camera);
+        // The ends of its words may reach over an edge, which hides less of them than covering a face would.
+        const Vector2 reach(size.x * 0.35f, size.y / 2);
+        const Vector2 low = Engine::WorldToScreenPoint(Vector3(at - reach, plane), camera);
         const Vector2 high =
-            Engine::WorldToScreenPoint(Vector3(at + size / 2.f + Vector2(0, rise), plane), camera);
+            Engine::WorldToScreenPoint(Vector3(at + reach + Vector2(0, rise), plane), camera);
         const Rect swept = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
         return std::ranges::none_of(busy, [&](const Rect& there) { return swept.Overlaps(there); });
     };

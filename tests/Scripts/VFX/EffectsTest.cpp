@@ -156,7 +156,9 @@ TEST_F(EffectsTest, FloatingTextsRiseClearOfBusyDecorButStayNextToTheirPassenger
     const std::vector<Rect> boxes = RisenScores();
     ASSERT_EQ(boxes.size(), 2u);
     for (const Rect& box : boxes) {
-        EXPECT_FALSE(box.Overlaps(onScreen));
+        // The ends of the words may reach over the board's edge, but no more.
+        const float end = box.width * 0.15f;
+        EXPECT_FALSE(Rect(box.x + end, box.y, box.width - 2 * end, box.height).Overlaps(onScreen));
         EXPECT_LE(std::abs(box.Center().x - spot.x), box.Size().x * 1.01f);
     }
 }
