@@ -139,11 +139,14 @@ void VFXManager::PlaceReadably(Canvas& canvas, RectTransform& text, Vector3 spot
     // Over its spot if it can; else beside the one it would cover, towards the middle of the screen first,
     // and never further, so that it still reads as the spot's; else lower, a text's height at a time.
     const float side = camera && camera->WorldToViewportPoint(spot).x > 0.5f ? -1.f : 1.f;
+    float widest = size.x;
+    for (const RisingText& risen : risingTexts) widest = std::max(widest, risen.size.x);
+    const float beside = (size.x + widest) / 2;  // clear of the widest that may be over the spot
     Vector2 placed = stacked(onScreen(middle));
     bool found = false;
     for (int lower = 0; lower <= 2 && !found; ++lower) {
         for (const float column : {0.f, side, -side}) {
-            const Vector2 from = Vector2(middle.x + column * size.x,
+            const Vector2 from = Vector2(middle.x + column * beside,
                                          std::min(middle.y, highest) - static_cast<float>(lower) * size.y);
             const Vector2 at = stacked(onScreen(from));
             if (at.y <= highest && readable(at)) {

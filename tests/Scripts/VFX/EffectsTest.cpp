@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -124,9 +125,11 @@ TEST_F(EffectsTest, APileUpOfFloatingTextsRisesApartBelowTheScoreBarAndNextToIts
         StepSeconds(1);  // risen, not yet gone
         const std::vector<Rect> boxes = RisenScores();
         ASSERT_EQ(boxes.size(), 4u) << height;
+        const float widest = std::ranges::max(boxes, {}, &Rect::width).width;
         for (size_t i = 0; i < boxes.size(); ++i) {
             EXPECT_LE(boxes[i].Max().y, barBottom) << height << " " << i;
-            EXPECT_LE(std::abs(boxes[i].Center().x - spot.x), boxes[i].Size().x * 1.01f)
+            // Over the spot, or beside whichever is: its words end no further from it than half of those.
+            EXPECT_LE(std::abs(boxes[i].Center().x - spot.x) - boxes[i].width / 2, widest / 2 + 1)
                 << height << " " << i;
             for (size_t j = 0; j < i; ++j)
                 EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << height << " " << i << j;
@@ -155,11 +158,12 @@ TEST_F(EffectsTest, FloatingTextsRiseClearOfBusyDecorButStayNextToTheirPassenger
     StepSeconds(1);
     const std::vector<Rect> boxes = RisenScores();
     ASSERT_EQ(boxes.size(), 2u);
+    const float widest = std::ranges::max(boxes, {}, &Rect::width).width;
     for (const Rect& box : boxes) {
         // The ends of the words may reach over the board's edge, but no more.
         const float end = box.width * 0.15f;
         EXPECT_FALSE(Rect(box.x + end, box.y, box.width - 2 * end, box.height).Overlaps(onScreen));
-        EXPECT_LE(std::abs(box.Center().x - spot.x), box.Size().x * 1.01f);
+        EXPECT_LE(std::abs(box.Center().x - spot.x) - box.width / 2, widest / 2 + 1);
     }
 }
 
