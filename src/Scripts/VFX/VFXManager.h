@@ -26,6 +26,15 @@ class VFXMessageFeedbackUI;
 class VFXSimpleText;
 class WorkClock_UI;
 
+/// A piece of decor with writing or fine detail of its own, such as a departures board, over which a
+/// floating text would be hard to read: the texts rise clear of it.
+class BusyDecor : public Component {
+public:
+    static void Describe(Schema<BusyDecor>& schema);
+
+    Rect area;  // the busy part, from the object's position in its own units: a board, without its cables
+};
+
 /// Turns the game's events into what the player sees and hears as a reward or a warning during a shift:
 /// floating texts, messages in the middle of the screen, hearts that fly to the score bar or to a
 /// customer, clocks over work, and particles. It decides nothing, but the hearts that reach the score bar
@@ -82,8 +91,12 @@ private:
     Routine ShowHeartsAtPos(Vector3 startPosition, int heartCount, float delay);
 
     // VFXManagerTexts.cpp: floating texts and the messages in the middle of the screen
-    /// Places a floating text clear of those still rising, of the score bar and of the screen's sides.
-    void PlaceReadably(Canvas& canvas, const RectTransform& text, Vector3 spot);
+    /// Places the words of a floating text clear of those still rising, of the score bar, of the screen's
+    /// sides and of what they could not be read over, close to its spot.
+    void PlaceReadably(Canvas& canvas, RectTransform& text, Vector3 spot);
+    /// Where on the screen a floating text would be hard to read: the objective's description while it lies
+    /// over the floor, and the busy decor.
+    std::vector<Rect> BusyOnScreen();
     /// How far a text whose top is there may still go up before, risen, it reaches the score bar: less than
     /// nothing where it must start lower. In world units.
     float RoomUnderTheBar(float top, Vector3 spot);
@@ -162,8 +175,8 @@ private:
 
     struct RisingText {
         Ref<Canvas> canvas;  // empty once the text has gone
-        Vector2 middle;      // of its box, where it was placed
-        Vector2 size;        // world units
+        Vector2 middle;      // of its words, where it was placed
+        Vector2 size;        // of its words, in world units
     };
     std::vector<RisingText> risingTexts;
 };

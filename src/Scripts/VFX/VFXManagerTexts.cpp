@@ -23,6 +23,8 @@
 #include "Scripts/VFX/VFXManager.h"
 #include "Scripts/VFX/VFXUI.h"
 
+ENGINE_REGISTER(BusyDecor);
+
 using Kvo::Localization;
 using Kvo::SFXSingletonPlayer;
 
@@ -37,7 +39,27 @@ Ref<T> OnCanvasOfItsOwn(const T& original, Vector3 worldPosition) {
     return shown;
 }
 
+/// The box of the words of a floating text, in its own units; its whole rectangle if it has none.
+Rect WordsOf(RectTransform& shown) {
+    std::optional<Rect> words;
+    for (const Ref<Text>& text : shown.GetGameObject().GetComponentsInChildren<Text>()) {
+        for (const Rect& box : text->CharacterBoxes()) {
+            for (const Vector2& corner : {box.Min(), box.Max()}) {
+                const Vector2 at =
+                    shown.InverseTransformPoint(text->GetTransform().TransformPoint({corner, 0}));
+                words = words ? Rect::FromCorners(glm::min(words->Min(), at), glm::max(words->Max(), at))
+                              : Rect::FromCorners(at, at);
+            }
+        }
+    }
+    return words.value_or(shown.GetRect());
+}
+
 }  // namespace
+
+void BusyDecor::Describe(Schema<BusyDecor>& schema) {
+    schema.Field("area", &BusyDecor::area);
+}
 
 Ref<TextWithScoreFeedbackUI> VFXManager::CreateScoreTextVFX(const std::string& text, int score,
                                                             Vector3 worldPosition,
@@ -62,17 +84,33 @@ Ref<GenericTextFeedbackUI> VFXManager::CreateTextVFX(const std::string& text, Ve
     return shown;
 }
 
-void VFXManager::PlaceReadably(Canvas& canvas, const RectTransform& text, Vector3 spot) {
+void VFXManager::PlaceReadably(Canvas& canvas, RectTransform& text, Vector3 spot) {
     std::erase_if(risingTexts, [](const RisingText& risen) { return !risen.canvas; });
-    const Vector2 size = text.GetRect().Size() * PlaneProjHelper::CanvasScale;
+    // It is placed by what its words fill, which may be much less than its box.
+    const Rect words = WordsOf(text);
+    const Vector2 size = words.Size() * PlaneProjHelper::CanvasScale;
     const std::array<Vector3, 4> corners = text.WorldCorners();
-    const Vector2 middle = Vector2(corners[0] + corners[2]) / 2.f;
-    const float room = RoomUnderTheBar(middle.y + size.y / 2, spot);
+    const Vector2 middle = Vector2(corners[0] + corners[2]) / 2.f +
+                           (words.Center() - text.GetRect().Center()) * PlaneProjHelper::CanvasScale;
+    const float plane = corners[0].z;
+    // The highest its middle may start at, for it to rise no further than the score bar.
+    const float highest = middle.y + RoomUnderTheBar(middle.y + size.y / 2, spot);
+    const float rise = textRise * PlaneProjHelper::CanvasScale;
     const Ref<Camera> camera = PlaneProj::GetMainCamera();
+    const std::vector<Rect> busy = BusyOnScreen();
 
-    // Up past each one that it would cover, as the two texts of a quick service stack; where that would
-    // run under the score bar, it starts lower, or beside them, towards the middle of the screen, in a
-    // column whose rise keeps clear of the objective's description while that lies over the floor.
+    // Within the screen, with a little room at its sides.
+    const auto onScreen = [&](Vector2 at) {
+        if (!camera) return at;
+        const float centre = camera->WorldToViewportPoint(Vector3(at, plane)).x;
+        const float halfWidth =
+            camera->WorldToViewportPoint(Vector3(at + Vector2(size.x / 2, 0), plane)).x - centre;
+        const float reach = halfWidth + 0.01f;  // as the outline reaches a little beyond the words
+        if (halfWidth <= 0 || reach >= 0.5f) return at;
+        const float shift = std::max(reach - centre, 0.f) - std::max(centre + reach - 1, 0.f);
+        return at + Vector2(shift / halfWidth * size.x / 2, 0);
+    };
+    // Up past each one that it would cover, as the two texts of a quick service stack.
     const auto stacked = [&](Vector2 at) {
         for (bool covers = true; covers;) {
             covers = false;
@@ -86,43 +124,59 @@ void VFXManager::PlaceReadably(Canvas& canvas, const RectTransform& text, Vector
         }
         return at;
     };
-    const ObjectiveGauge* gauge = Gauge();
-    const std::optional<Rect> description = gauge && camera ? gauge->DescriptionOnScreen() : std::nullopt;
-    const float rise = textRise * PlaneProjHelper::CanvasScale;
-    const auto clearOfDescription = [&](Vector2 at) {
-        if (!description) return true;
-        const Vector2 low = Engine::WorldToScreenPoint(Vector3(at - size / 2.f, spot.z), camera);
+    // All the way up its rise, it keeps clear of what it could not be read over.
+    const auto readable = [&](Vector2 at) {
+        if (busy.empty()) return true;
+        // The ends of its words may reach over an edge, which hides less of them than covering a face would.
+        const Vector2 reach(size.x * 0.35f, size.y / 2);
+        const Vector2 low = Engine::WorldToScreenPoint(Vector3(at - reach, plane), camera);
         const Vector2 high =
-            Engine::WorldToScreenPoint(Vector3(at + size / 2.f + Vector2(0, rise), spot.z), camera);
-        return !Rect::FromCorners(glm::min(low, high), glm::max(low, high)).Overlaps(*description);
+            Engine::WorldToScreenPoint(Vector3(at + reach + Vector2(0, rise), plane), camera);
+        const Rect swept = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+        return std::ranges::none_of(busy, [&](const Rect& there) { return swept.Overlaps(there); });
     };
+
+    // Over its spot if it can; else beside the one it would cover, towards the middle of the screen first,
+    // and never further, so that it still reads as the spot's; else lower, a text's height at a time.
     const float side = camera && camera->WorldToViewportPoint(spot).x > 0.5f ? -1.f : 1.f;
-    Vector2 placed = stacked(middle);
-    for (const float column : {0.f, side, -side, 2 * side, -2 * side}) {
-        const Vector2 from = middle + Vector2(column * size.x, std::min(room, 0.f));
-        const Vector2 at = stacked(from);
-        if (at.y - from.y <= std::max(room, 0.f) && clearOfDescription(at)) {
-            placed = at;
-            break;
+    float widest = size.x;
+    for (const RisingText& risen : risingTexts) widest = std::max(widest, risen.size.x);
+    const float beside = (size.x + widest) / 2;  // clear of the widest that may be over the spot
+    Vector2 placed = stacked(onScreen(middle));
+    bool found = false;
+    for (int lower = 0; lower <= 2 && !found; ++lower) {
+        for (const float column : {0.f, side, -side}) {
+            const Vector2 from = Vector2(middle.x + column * beside,
+                                         std::min(middle.y, highest) - static_cast<float>(lower) * size.y);
+            const Vector2 at = stacked(onScreen(from));
+            if (at.y <= highest && readable(at)) {
+                placed = at;
+                found = true;
+                break;
+            }
         }
     }
     Transform& transform = canvas.GetTransform();
-    Vector3 position = transform.Position() + Vector3(placed - middle, 0);
-
-    if (camera) {
-        const float centre = camera->WorldToViewportPoint(position).x;
-        const float halfWidth = camera->WorldToViewportPoint(position + Vector3(size.x / 2, 0, 0)).x - centre;
-        // Its words may fill the box to its ends, so the box keeps a little clear of the screen's edges.
-        const float reach = halfWidth + 0.01f;
-        if (halfWidth > 0 && reach < 0.5f) {
-            const float shift = std::max(reach - centre, 0.f) - std::max(centre + reach - 1, 0.f);
-            const float across = shift / halfWidth * size.x / 2;
-            position.x += across;
-            placed.x += across;
-        }
-    }
-    transform.SetPosition(position);
+    transform.SetPosition(transform.Position() + Vector3(placed - middle, 0));
     risingTexts.push_back({canvas, placed, size});
+}
+
+std::vector<Rect> VFXManager::BusyOnScreen() {
+    std::vector<Rect> busy;
+    const Ref<Camera> camera = PlaneProj::GetMainCamera();
+    if (!camera) return busy;
+    const ObjectiveGauge* gauge = Gauge();
+    if (const std::optional<Rect> description = gauge ? gauge->DescriptionOnScreen() : std::nullopt)
+        busy.push_back(*description);
+    for (const Ref<BusyDecor>& decor : FindObjectsOfType<BusyDecor>()) {
+        const Transform& transform = decor->GetTransform();
+        const Vector2 low =
+            Engine::WorldToScreenPoint(transform.TransformPoint({decor->area.Min(), 0}), camera);
+        const Vector2 high =
+            Engine::WorldToScreenPoint(transform.TransformPoint({decor->area.Max(), 0}), camera);
+        busy.push_back(Rect::FromCorners(glm::min(low, high), glm::max(low, high)));
+    }
+    return busy;
 }
 
 float VFXManager::RoomUnderTheBar(float top, Vector3 spot) {

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "Engine/Interface/ScreenSpace.h"
@@ -19,6 +21,38 @@ protected:
     static std::vector<Ref<MoodDrop_UI>> Puffs() { return FindObjectsOfType<MoodDrop_UI>(Inactive::Include); }
     static bool Shown(const MoodDrop_UI& puff) {
         return puff.GetTransform().Find("Picture")->GetComponent<Image>()->IsEnabled();
+    }
+
+    /// The boxes of the floating scores' words on the screen, once they have risen.
+    static std::vector<Rect> RisenScores() {
+        std::vector<Rect> boxes;
+        for (const Ref<TextWithScoreFeedbackUI>& score : FindObjectsOfType<TextWithScoreFeedbackUI>()) {
+            std::optional<Rect> words;
+            for (const Ref<Text>& text : score->GetGameObject().GetComponentsInChildren<Text>()) {
+                for (const Rect& box : text->CharacterBoxes()) {
+                    for (const Vector2& corner : {box.Min(), box.Max()}) {
+                        const Vector2 at = WorldToScreenPoint(
+                            text->GetTransform().TransformPoint({corner, 0}), Camera::Main());
+                        words =
+                            words ? Rect::FromCorners(glm::min(words->Min(), at), glm::max(words->Max(), at))
+                                  : Rect::FromCorners(at, at);
+                    }
+                }
+            }
+            if (words) boxes.push_back(*words);
+        }
+        return boxes;
+    }
+
+    /// Stands a passenger with its balloon's anchor at that point of the screen, in viewport units.
+    Ref<Customer> SeatAt(Vector2 viewport) {
+        const Ref<Customer> customer = Seat("hearts: 3, orders: [Desk]");
+        const Ref<Camera> camera = Camera::Main();
+        const Vector3 anchor = customer->GetCharacter()->GetBalloonAnchorPosition();
+        const Vector3 wanted =
+            camera->ViewportToWorldPoint({viewport, camera->WorldToViewportPoint(anchor).z});
+        customer->GetTransform().SetPosition(customer->GetTransform().Position() + (wanted - anchor));
+        return customer;
     }
 };
 
@@ -73,34 +107,63 @@ TEST_F(EffectsTest, EachStarIsAnnouncedOnceEvenWhenOneScoreReachesTwo) {
     }
 }
 
-TEST_F(EffectsTest, FloatingTextsOverAPassengerNearTheTopRiseApartAndBelowTheScoreBar) {
+TEST_F(EffectsTest, APileUpOfFloatingTextsRisesApartBelowTheScoreBarAndNextToItsPassenger) {
     Open();
-    const Ref<Camera> camera = Camera::Main();
     const Ref<RectTransform> bar = FindObjectOfType<ScoreBar_UI>()->GetComponent<RectTransform>();
     const float barBottom = WorldToScreenPoint(bar->WorldCorners()[0], CameraOf(*bar)).y;
-    const auto box = [&](const RectTransform& text) {
-        const std::array<Vector3, 4> corners = text.WorldCorners();
-        return Rect::FromCorners(WorldToScreenPoint(corners[0], camera),
-                                 WorldToScreenPoint(corners[2], camera));
-    };
-    // Low on the screen there is room to stack; near the bar the two texts of a quick service go side by
-    // side.
+    // Low on the screen there is room to stack; near the bar they go side by side, or lower, but never
+    // further from the passenger than beside it.
     for (const float height : {0.45f, 0.8f}) {
-        const Ref<Customer> customer = Seat("hearts: 3, orders: [Desk]");
-        const Vector3 anchor = customer->GetCharacter()->GetBalloonAnchorPosition();
-        const Vector3 wanted =
-            camera->ViewportToWorldPoint({0.3f, height, camera->WorldToViewportPoint(anchor).z});
-        customer->GetTransform().SetPosition(customer->GetTransform().Position() + (wanted - anchor));
+        const Ref<Customer> customer = SeatAt({0.3f, height});
+        const Vector2 spot =
+            WorldToScreenPoint(customer->GetCharacter()->GetBalloonAnchorPosition(), Camera::Main());
+        // Every reward that a passenger can earn at once with a floating score.
         Events().quickService.Invoke(customer);
         Events().quickAction.Invoke(customer);
+        Events().quickAssign.Invoke(customer);
+        Events().customerSwap.Invoke(customer);
         StepSeconds(1);  // risen, not yet gone
-        std::vector<Rect> boxes;
-        for (const Ref<TextWithScoreFeedbackUI>& text : FindObjectsOfType<TextWithScoreFeedbackUI>())
-            boxes.push_back(box(*text->GetComponent<RectTransform>()));
-        ASSERT_EQ(boxes.size(), 2u) << height;
-        for (const Rect& placed : boxes) EXPECT_LE(placed.Max().y, barBottom) << height;
-        EXPECT_FALSE(boxes[0].Overlaps(boxes[1])) << height;
+        const std::vector<Rect> boxes = RisenScores();
+        ASSERT_EQ(boxes.size(), 4u) << height;
+        const float widest = std::ranges::max(boxes, {}, &Rect::width).width;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_LE(boxes[i].Max().y, barBottom) << height << " " << i;
+            // Over the spot, or beside whichever is: its words end no further from it than half of those.
+            EXPECT_LE(std::abs(boxes[i].Center().x - spot.x) - boxes[i].width / 2, widest / 2 + 1)
+                << height << " " << i;
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << height << " " << i << j;
+        }
         StepSeconds(1);
+    }
+}
+
+TEST_F(EffectsTest, FloatingTextsRiseClearOfBusyDecorButStayNextToTheirPassenger) {
+    Open(R"(
+- LevelCustomerList:
+- { name: Board, BusyDecor: { area: [-1.5, 0, 3, 1.5] } })");
+    const Ref<Customer> customer = SeatAt({0.5f, 0.55f});
+    const Ref<Camera> camera = Camera::Main();
+    // The board hangs just over the passenger's head, a little narrower than a text.
+    const Vector3 anchor = customer->GetCharacter()->GetBalloonAnchorPosition();
+    Transform& board = Get<Transform>("Board");
+    board.SetPosition({anchor.x, anchor.y + 1.2f, board.Position().z});
+    const Rect onScreen =
+        Rect::FromCorners(WorldToScreenPoint(board.TransformPoint({-1.5f, 0, 0}), camera),
+                          WorldToScreenPoint(board.TransformPoint({1.5f, 1.5f, 0}), camera));
+    const Vector2 spot = WorldToScreenPoint(anchor, camera);
+
+    Events().quickService.Invoke(customer);
+    Events().quickAction.Invoke(customer);
+    StepSeconds(1);
+    const std::vector<Rect> boxes = RisenScores();
+    ASSERT_EQ(boxes.size(), 2u);
+    const float widest = std::ranges::max(boxes, {}, &Rect::width).width;
+    for (const Rect& box : boxes) {
+        // The ends of the words may reach over the board's edge, but no more.
+        const float end = box.width * 0.15f;
+        EXPECT_FALSE(Rect(box.x + end, box.y, box.width - 2 * end, box.height).Overlaps(onScreen));
+        EXPECT_LE(std::abs(box.Center().x - spot.x) - box.width / 2, widest / 2 + 1);
     }
 }
 
