@@ -66,6 +66,8 @@ void World::Advance(Job& job) {
         operation.progress = SceneOperation::ready;
     } else if (operation.allowActivation) {
         Activate(job.toLoad, job.description);
+        // Behind a loading screen, where the moving of the heap costs nothing that shows.
+        PutHeapOnLargePages();
         operation.progress = 1;
     }
 }
@@ -74,7 +76,6 @@ Ref<Scene> World::Activate(const std::string& path, const std::optional<DataNode
     if (!description) return {};
     Scene& scene = AddScene(path);
     Assembly::BuildScene(*description, scene);
-    PutHeapOnLargePages();
     return scene;
 }
 
