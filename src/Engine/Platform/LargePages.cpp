@@ -14,7 +14,7 @@ namespace Engine {
 #ifdef __linux__
 namespace {
 
-constexpr std::uintptr_t largePage = 2 << 20;
+constexpr std::uintmax_t largePage = 2 << 20;
 
 #ifndef MADV_COLLAPSE
 constexpr int MADV_COLLAPSE = 25;  // Linux 6.1 and later; older ones refuse it, which is harmless
@@ -26,14 +26,14 @@ void PutHeapOnLargePages() {
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);) {
         if (!line.ends_with("[heap]")) continue;
-        std::uintptr_t begin = 0;
-        std::uintptr_t end = 0;
+        std::uintmax_t begin = 0;
+        std::uintmax_t end = 0;
         if (std::sscanf(line.c_str(), "%jx-%jx", &begin, &end) != 2) continue;
         // Only whole large pages: a range that is not aligned would take in what lies beside the heap.
         begin = (begin + largePage - 1) & ~(largePage - 1);
         end &= ~(largePage - 1);
         if (end <= begin) continue;
-        void* const start = reinterpret_cast<void*>(begin);
+        void* const start = reinterpret_cast<void*>(static_cast<std::uintptr_t>(begin));
         // Where they are not offered, the calls fail and the heap stays as it is.
         madvise(start, end - begin, MADV_HUGEPAGE);
         madvise(start, end - begin, MADV_COLLAPSE);
