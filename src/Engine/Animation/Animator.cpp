@@ -318,7 +318,7 @@ void Animator::FireEvents(const AssetPtr<AnimationClip>& playing, double from, d
 void Animator::Show() {
     const float time = current.ClipTime();
     const bool alone = fadingOut.empty() && !clipPlayer;
-    if (alone && settledAt == time) return pose.Hold();
+    if (alone && settledAt == time) return;
     settledAt = alone ? std::optional(time) : std::nullopt;
 
     for (const Playback& old : fadingOut)

@@ -20,6 +20,8 @@ class ClipPlayer;
 /// step, which takes one transition at most; triggers stay set until a transition consumes them.
 /// Disabling the animator freezes it. Deactivating its object while it runs puts the fields back to rest,
 /// the parameters to their first values and the machine to its start. Hooks and events may do anything.
+/// A pose is written when it changes: while it stands still, a field that something else sets keeps that
+/// value until the animator moves on.
 class Animator : public Component {
 public:
     /// A parameter, by its name or by the hash of that.

@@ -66,12 +66,6 @@ void Pose::Write(Idle idle) {
     }
 }
 
-void Pose::Hold() {
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i].shown != noChannels) slots[i].Show(slots[i].shown);
-    }
-}
-
 void Pose::ReturnToRest() {
     for (Slot& slot : slots) slot.driven = noChannels;
     Write();

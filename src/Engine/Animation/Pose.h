@@ -27,9 +27,6 @@ public:
     /// Shows the layers that were ended, and starts afresh.
     void Write(Idle idle = Idle::Release);
 
-    /// Shows the last pose again, in case anything else has changed its fields.
-    void Hold();
-
     void ReturnToRest();
 
     /// Looks the clip's targets up now rather than when it first plays.

@@ -119,7 +119,23 @@ TEST_F(Animating, AnInterruptedCrossFadeDoesNotJumpAndEndsAtRest) {
     EXPECT_FLOAT_EQ(X(), 40);
     animator.GetTransform().SetLocalPosition({0, 7, 0});
     animator.Advance(1);
+    EXPECT_EQ(animator.GetTransform().LocalPosition(), Vector3(0, 7, 0));
+    animator.Play("Two");
+    animator.Advance(0);
     EXPECT_EQ(animator.GetTransform().LocalPosition(), Vector3(40, 7, 0));
+}
+
+TEST_F(Animating, APoseThatStandsStillLeavesItsFieldsToOthersUntilItMoves) {
+    Animator& animator = Make("Window");
+    Step();
+    EXPECT_EQ(Scale(), 0);
+    animator.GetTransform().SetLocalScale(Vector3(3));
+    Step(3);
+    EXPECT_EQ(Scale(), 3);
+
+    animator.SetTrigger("open");
+    animator.Advance(0.5f);
+    EXPECT_FLOAT_EQ(Scale(), 0.5f);
 }
 
 TEST_F(Animating, DisablingFreezesAndDeactivatingStartsOverInSilence) {
