@@ -32,9 +32,10 @@ int FreeSlots() {
     return tray.GetSize() - tray.CountFullSlots();
 }
 
-/// A chain of services: what several passengers want goes on the tray, as many as it has room for, before
-/// any is served, since taking anything breaks the chain. One alone waits for another while its hearts keep.
-void ServeSeveralInARow(std::vector<Chore>& chores) {
+/// What several passengers want goes on the tray, as many as it has room for, before any is served: one walk
+/// along the bar and one down the aisle. For a chain, since taking anything breaks it, one alone waits for
+/// another while its hearts keep.
+void ServeSeveralInARow(std::vector<Chore>& chores, bool forAChain) {
     const int room = FreeSlots();
     if (room < 2) return;
     std::vector<std::size_t> picked;  // in the order of urgency
@@ -42,7 +43,8 @@ void ServeSeveralInARow(std::vector<Chore>& chores) {
         if (chores[i].handsOver && chores[i].taps.size() > 1) picked.push_back(i);
     }
     if (picked.size() < 2) {
-        if (picked.size() == 1 && chores[picked[0]].mayWait) chores.erase(chores.begin() + picked[0]);
+        if (forAChain && picked.size() == 1 && chores[picked[0]].mayWait)
+            chores.erase(chores.begin() + picked[0]);
         return;
     }
 
@@ -106,11 +108,14 @@ void CatchBreath(const KeepCoolTracker& rule, std::vector<Chore>& chores) {
 }  // namespace
 
 void ForTheObjective(std::vector<Chore>& chores, bool playsAhead) {
-    // Several on the tray at once also save walks up the aisle.
+    // Several on the tray at once save walks, and make a chain. The rules of the tray below weigh one product
+    // at a time, so under them each goes on its own.
     const auto* walk = Running<DistanceTracker>();
-    if (playsAhead && (Running<ComboServiceTracker>() ||
-                       (walk && walk->successCondition == DistanceTracker::ConditionType::DontMoveMore)))
-        ServeSeveralInARow(chores);
+    const bool chains = Running<ComboServiceTracker>() ||
+                        (walk && walk->successCondition == DistanceTracker::ConditionType::DontMoveMore);
+    const bool trayRules = Running<ItemsLimitTracker>() || Running<DontTakeTheSameItemTracker>() ||
+                           Running<KeepStockedTracker>();
+    if (playsAhead && (chains || !trayRules)) ServeSeveralInARow(chores, chains);
     // Nothing is thrown away but for one who would otherwise wait for good, and keep the level from ending.
     if (Running<DestroyItemTracker>())
         std::erase_if(chores, [](const Chore& chore) { return chore.throwsAway && chore.mayWait; });
