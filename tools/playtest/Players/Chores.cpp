@@ -365,6 +365,11 @@ std::vector<Target> ToCook(const AssetPtr<Product>& product) {
 Target Tapping(Ref<GameButton> button) {
     return [button]() -> Points {
         Points points;
+        // A stock that has run out since the chore was planned, as for another product that goes on the
+        // tray first, calls it off.
+        if (const auto* item = dynamic_cast<const ItemButton*>(button.Get());
+            item && !item->WillBeAvailable())
+            return points;
         if (button) AddPointOf(button->pointable, points);
         return points;
     };

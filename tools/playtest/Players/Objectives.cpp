@@ -32,17 +32,29 @@ int FreeSlots() {
     return tray.GetSize() - tray.CountFullSlots();
 }
 
-/// A chain of services: what several passengers want goes on the tray, as many as it has room for, before
-/// any is served, since taking anything breaks the chain. One alone waits for another while its hearts keep.
-void ServeSeveralInARow(std::vector<Chore>& chores) {
+bool Listed(const std::vector<AssetPtr<Product>>& list, const AssetPtr<Product>& product) {
+    return list.empty() || std::ranges::find(list, product) != list.end();
+}
+
+/// What several passengers want goes on the tray, as many as it has room for, before any is served: one walk
+/// along the bar and one down the aisle. For a chain, since taking anything breaks it, one alone waits for
+/// another while its hearts keep. Under a rule against taking one product twice in a row, the same is never
+/// fetched twice running.
+void ServeSeveralInARow(std::vector<Chore>& chores, bool forAChain,
+                        const DontTakeTheSameItemTracker* mixing) {
     const int room = FreeSlots();
     if (room < 2) return;
     std::vector<std::size_t> picked;  // in the order of urgency
     for (std::size_t i = 0; i < chores.size() && std::ssize(picked) < room; ++i) {
-        if (chores[i].handsOver && chores[i].taps.size() > 1) picked.push_back(i);
+        if (!chores[i].handsOver || chores[i].taps.size() < 2) continue;
+        if (mixing && !picked.empty() && chores[i].brings == chores[picked.back()].brings &&
+            Listed(mixing->itemList, chores[i].brings))
+            continue;
+        picked.push_back(i);
     }
     if (picked.size() < 2) {
-        if (picked.size() == 1 && chores[picked[0]].mayWait) chores.erase(chores.begin() + picked[0]);
+        if (forAChain && picked.size() == 1 && chores[picked[0]].mayWait)
+            chores.erase(chores.begin() + picked[0]);
         return;
     }
 
@@ -53,10 +65,6 @@ void ServeSeveralInARow(std::vector<Chore>& chores) {
     for (const std::size_t i : std::views::reverse(picked) | std::views::take(picked.size() - 1))
         chores.erase(chores.begin() + i);
     chores[picked[0]] = std::move(all);
-}
-
-bool Listed(const std::vector<AssetPtr<Product>>& list, const AssetPtr<Product>& product) {
-    return list.empty() || std::ranges::find(list, product) != list.end();
 }
 
 void DropThoseBringing(std::vector<Chore>& chores, const auto& unwanted) {
@@ -106,18 +114,22 @@ void CatchBreath(const KeepCoolTracker& rule, std::vector<Chore>& chores) {
 }  // namespace
 
 void ForTheObjective(std::vector<Chore>& chores, bool playsAhead) {
-    // Several on the tray at once also save walks up the aisle.
-    const auto* walk = Running<DistanceTracker>();
-    if (playsAhead && (Running<ComboServiceTracker>() ||
-                       (walk && walk->successCondition == DistanceTracker::ConditionType::DontMoveMore)))
-        ServeSeveralInARow(chores);
     // Nothing is thrown away but for one who would otherwise wait for good, and keep the level from ending.
     if (Running<DestroyItemTracker>())
         std::erase_if(chores, [](const Chore& chore) { return chore.throwsAway && chore.mayWait; });
-    if (const auto* rule = Running<ItemsLimitTracker>()) KeepTheTrayLight(*rule, chores);
-    if (const auto* rule = Running<DontTakeTheSameItemTracker>()) NeverTheSameTwice(*rule, chores);
-    if (const auto* rule = Running<KeepStockedTracker>()) NeverTheLast(*rule, chores);
+    const auto* light = Running<ItemsLimitTracker>();
+    if (light) KeepTheTrayLight(*light, chores);
+    const auto* mixing = Running<DontTakeTheSameItemTracker>();
+    if (mixing) NeverTheSameTwice(*mixing, chores);
+    const auto* stocked = Running<KeepStockedTracker>();
+    if (stocked) NeverTheLast(*stocked, chores);
     if (const auto* rule = Running<KeepCoolTracker>()) CatchBreath(*rule, chores);
+    // Several on the tray at once save walks, and make a chain; but not where the tray may hold only so many,
+    // or a stock must not run out, since those rules weigh one product at a time.
+    const auto* walk = Running<DistanceTracker>();
+    const bool chains = Running<ComboServiceTracker>() ||
+                        (walk && walk->successCondition == DistanceTracker::ConditionType::DontMoveMore);
+    if (playsAhead && (chains || (!light && !stocked))) ServeSeveralInARow(chores, chains, mixing);
 }
 
 }  // namespace Playtest
