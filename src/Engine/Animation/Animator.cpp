@@ -40,14 +40,18 @@ void Animator::StepAll() {
     due.clear();
     running.ForEach([&](Animator& animator) { due.push_back(&animator); });
     for (std::size_t i = 0; i < due.size(); ++i) {
-        // Each of these follows pointers that the one before it has had the time to load.
+        // Each of these follows pointers that the one before it has had the time to load. Those asleep are
+        // passed over when their turn comes, so that one woken before it takes its step as if awake.
         if (i + 9 < due.size()) {
             Prefetch(due[i + 9]);
-            due[i + 6]->PrefetchOwn();
-            due[i + 3]->PrefetchPlaying();
+            Prefetch(&due[i + 9]->asleep);
+            if (!due[i + 6]->asleep) due[i + 6]->PrefetchOwn();
+            if (!due[i + 3]->asleep) due[i + 3]->PrefetchPlaying();
         }
-        if (i + 1 < due.size()) due[i + 1]->PrefetchTracks();
-        if (due[i]->IsActiveAndEnabled()) due[i]->Advance(due[i]->unscaled ? unscaled : scaled);
+        if (i + 1 < due.size() && !due[i + 1]->asleep) due[i + 1]->PrefetchTracks();
+        Animator& animator = *due[i];
+        if (!animator.asleep && animator.IsActiveAndEnabled())
+            animator.Advance(animator.unscaled ? unscaled : scaled);
     }
 
     // What the others have just switched on must not be drawn before it has its first pose.
@@ -62,6 +66,7 @@ void Animator::Sample(const AssetPtr<AnimationClip>& clip, GameObject& object, f
     if (!object.GetComponent<Animator>()) object.AddComponent<Animator>().SetEnabled(false);
     Animator& animator = *object.GetComponent<Animator>();
     animator.settledAt.reset();
+    animator.WakeUp();
     animator.pose.Add(clip, clip->TimeAfter(time), 1);
     animator.pose.EndLayer();
     // The caller may well move the fields on from here, and that must not pass for their rest.
@@ -96,8 +101,17 @@ std::span<const AnimatorParameter> Animator::Parameters() const {
     return controller ? controller->Parameters() : std::span<const AnimatorParameter>();
 }
 
+void Animator::SetSpeed(float value) {
+    if (speed == value) return;
+    speed = value;
+    WakeUp();
+}
+
 void Animator::SetFloat(Id parameter, float value) {
-    if (const auto index = Expect(parameter)) values[*index] = value;
+    const auto index = Expect(parameter);
+    if (!index || values[*index] == value) return;
+    values[*index] = value;
+    WakeUp();
 }
 
 float Animator::GetFloat(Id parameter) const {
@@ -111,6 +125,7 @@ void Animator::Play(std::string_view state) {
     if (found == states.end())
         return Log::Error("{}: the animator has no state '{}'", GetGameObject().Path(), state);
     requested = &*found;
+    WakeUp();
 }
 
 AnimatorStateInfo Animator::CurrentState() const {
@@ -139,6 +154,7 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::OnEnable() {
+    asleep = false;
     Global<Animators>().running.Add(this);
     Global<Animators>().newcomers.emplace_back(this);
 }
@@ -186,6 +202,7 @@ void Animator::PrefetchTracks() const {
 }
 
 void Animator::Restart() {
+    WakeUp();
     values.clear();
     for (const AnimatorParameter& parameter : Parameters()) values.push_back(parameter.initial);
     current = {controller ? &controller->StartState() : nullptr};
@@ -318,7 +335,10 @@ void Animator::FireEvents(const AssetPtr<AnimationClip>& playing, double from, d
 void Animator::Show() {
     const float time = current.ClipTime();
     const bool alone = fadingOut.empty() && !clipPlayer;
-    if (alone && settledAt == time) return;
+    if (alone && settledAt == time) {
+        asleep = CanSleep();
+        return;
+    }
     settledAt = alone ? std::optional(time) : std::nullopt;
 
     for (const Playback& old : fadingOut)
@@ -327,6 +347,17 @@ void Animator::Show() {
     pose.EndLayer();
     if (clipPlayer) clipPlayer->AddLayer(pose);
     pose.Write();
+}
+
+/// Whether, left alone, it would do nothing in any step to come: its clip, if it has one, has played to its
+/// end, and neither the time in a state nor a hook has anything to do with what happens next.
+bool Animator::CanSleep() const {
+    if (!current.state || !current.state->behaviours.empty() || requested || owed != 0) return false;
+    const AnimatorState& state = *current.state;
+    if (state.clip && (state.clip->IsLooping() || current.played < state.clip->Length())) return false;
+    const auto timed = [](const AnimatorTransition& transition) { return transition.exitTime.has_value(); };
+    return !std::ranges::any_of(state.transitions, timed) &&
+           !std::ranges::any_of(controller->FromAnyState(), timed);
 }
 
 float Animator::Playback::ClipTime() const {

@@ -21,7 +21,8 @@ class ClipPlayer;
 /// Disabling the animator freezes it. Deactivating its object while it runs puts the fields back to rest,
 /// the parameters to their first values and the machine to its start. Hooks and events may do anything.
 /// A pose is written when it changes: while it stands still, a field that something else sets keeps that
-/// value until the animator moves on.
+/// value until the animator moves on. An animator with nothing left to play or wait for sleeps out of the
+/// frame's steps until a parameter changes or a state is asked for; its state's time stops there.
 class Animator : public Component {
 public:
     /// A parameter, by its name or by the hash of that.
@@ -92,7 +93,7 @@ public:
     }
 
     float Speed() const { return speed; }
-    void SetSpeed(float value) { speed = value; }
+    void SetSpeed(float value);
 
     /// Whether it goes on while the game's time stands still.
     void SetUnscaled(bool value) { unscaled = value; }
@@ -138,6 +139,8 @@ private:
     void Notify(Hook hook);
     void FireEvents(const AssetPtr<AnimationClip>& playing, double from, double to, bool backwards);
     void Show();
+    bool CanSleep() const;
+    void WakeUp() { asleep = false; }
 
     /// Whether game code has pulled the rug from under the step in hand.
     bool IsCutShort() const { return restarted || !IsAlive(); }
@@ -149,6 +152,7 @@ private:
     bool entered = false;  // the current state has had its first hook
     bool stepping = false;
     bool restarted = false;
+    bool asleep = false;  // passed over by the frame's steps
     float owed = 0;
     Playback current;
     double playedBefore = 0;         // by the current state, before its last move

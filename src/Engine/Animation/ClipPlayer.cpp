@@ -45,6 +45,7 @@ void ClipPlayer::OnEnable() {
     animator = GetComponent<Animator>();
     if (!animator) animator = GetGameObject().AddComponent<Animator>();
     animator->clipPlayer = this;
+    animator->WakeUp();
     if (firstClip) Play(StateOf(firstClip));
 }
 

@@ -138,6 +138,31 @@ TEST_F(Animating, APoseThatStandsStillLeavesItsFieldsToOthersUntilItMoves) {
     EXPECT_FLOAT_EQ(Scale(), 0.5f);
 }
 
+// One that has nothing left to do sleeps out of the frames' steps, which none of this may notice.
+TEST_F(Animating, WhatStandsStillStillHearsItsParametersItsClockAndItsExits) {
+    Animator& window = Make("Window");
+    Step(3);
+    window.SetTrigger("open");
+    Step();
+    EXPECT_EQ(window.CurrentState().name, "Opening");
+
+    Animator& late =
+        Make(R"({ states: { Ended: { length: 1, tracks: { position.x: { 0: 0, 1: 1 } }, to: { Next: at 2 } },
+        Next: { tracks: { position.x: 5 } } } })");
+    Step(std::lround(1.5f / frameTime));
+    EXPECT_EQ(late.CurrentState().name, "Ended");
+    Step(std::lround(0.6f / frameTime));
+    EXPECT_EQ(late.CurrentState().name, "Next");
+
+    Animator& looping =
+        Make("{ states: { Run: { length: 1, loop: true, tracks: { position.x: { 0: 0, 1: 1 } } } } }");
+    Time::SetScale(0);
+    Step(3);
+    Time::SetScale(1);
+    Step(6);
+    EXPECT_GT(looping.CurrentState().normalizedTime, 0);
+}
+
 TEST_F(Animating, DisablingFreezesAndDeactivatingStartsOverInSilence) {
     Animator& animator = Make("Window");
     animator.SetTrigger("open");
