@@ -5,6 +5,7 @@
 #include "Engine/Assets/Content.h"
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Names.h"
 #include "Engine/Scene/Assembly.h"
 #include "Engine/Scene/Blueprint.h"
 #include "Engine/Scene/World.h"
@@ -23,10 +24,6 @@ public:
 private:
     std::vector<std::string>& list;
 };
-
-std::string FileName(const std::string& path) {
-    return path.substr(path.rfind('/') + 1);
-}
 
 /// The description laid over those that it extends.
 DataNode WithAncestors(DataNode description) {
@@ -59,7 +56,7 @@ AssetPtr<Asset> Library::Load(const TypeInfo& type, const std::string& path) {
         if (assets.contains(key)) return assets[key];
         if (const auto file = content.Locate(path, type.fileExtension)) {
             const std::shared_ptr<Asset> asset = type.Create<Asset>();
-            asset->name = FileName(path);
+            asset->name = std::string(BareName(path));
             asset->path = path;
             asset->file = *file;
             asset->OnLoaded({});
@@ -79,7 +76,7 @@ AssetPtr<Asset> Library::Load(const TypeInfo& type, const std::string& path) {
 std::shared_ptr<Asset> Library::LoadYaml(const std::string& path) {
     const Loading guard(loading, path);
     const DataNode description = WithAncestors(Global<Content>().ReadYaml(path, Content::assetExtension));
-    const auto asset = Build(NamedType(description), description, FileName(path));
+    const auto asset = Build(NamedType(description), description, std::string(BareName(path)));
     asset->path = path;
     return asset;
 }

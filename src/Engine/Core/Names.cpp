@@ -57,6 +57,10 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, SameLetter);
 }
 
+std::string_view BareName(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     for (auto at = text.find(separator); at != std::string_view::npos; at = text.find(separator)) {

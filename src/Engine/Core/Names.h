@@ -19,6 +19,9 @@ std::string UnknownName(std::string_view kind, std::string_view name, std::span<
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
+/// What follows the last "/" of a path: "Popups/Dialog" gives "Dialog", and "Dialog" itself.
+std::string_view BareName(std::string_view path);
+
 /// The pieces between separators, empty ones included.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 

@@ -17,12 +17,6 @@ auto DrawOrder(const Canvas& canvas, Ref<Camera> camera) {
     return std::tuple(!camera, camera ? camera->depth : 0, canvas.SortingOrder(), -distance, canvas.Id());
 }
 
-int Depth(const Transform& element) {
-    int depth = 0;
-    for (Ref<Transform> step = element.Parent(); step; step = step->Parent()) ++depth;
-    return depth;
-}
-
 /// Whether a canvas draws one graphic before the other, both its own: an object before those below it,
 /// its components in their order, and siblings in theirs.
 bool DrawnBefore(const Graphic& one, const Graphic& other) {
@@ -33,7 +27,7 @@ bool DrawnBefore(const Graphic& one, const Graphic& other) {
     }
     const Transform* mine = &one.GetTransform();
     const Transform* theirs = &other.GetTransform();
-    const int myDepth = Depth(*mine), theirDepth = Depth(*theirs);
+    const int myDepth = mine->Depth(), theirDepth = theirs->Depth();
     for (int depth = myDepth; depth > theirDepth; --depth) mine = mine->Parent().Get();
     for (int depth = theirDepth; depth > myDepth; --depth) theirs = theirs->Parent().Get();
     if (mine == theirs) return myDepth < theirDepth;  // one is above the other

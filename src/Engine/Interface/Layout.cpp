@@ -8,16 +8,8 @@
 #include "Engine/Interface/Canvas.h"
 
 namespace Engine {
-namespace {
-
-int Depth(const Transform& transform) {
-    return transform.Parent() ? Depth(*transform.Parent()) + 1 : 0;
-}
-
-}  // namespace
-
 int LayoutController::Depth() const {
-    return depth.Get([this] { return Engine::Depth(GetTransform()); });
+    return depth.Get([this] { return GetTransform().Depth(); });
 }
 
 void LayoutController::OnEnable() {

@@ -33,7 +33,6 @@ public:
     void Emit(int count);
 
     bool IsPlaying() const { return playing; }
-    bool IsPlayingOrShowing() const { return playing || !particles.empty(); }
     int ParticleCount() const { return static_cast<int>(particles.size()); }
 
     /// Adds a quad for each particle, in the object's space, and returns the texture that they show.

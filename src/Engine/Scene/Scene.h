@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Core/Names.h"
 #include "Engine/Scene/GameObject.h"
 
 namespace Engine {
@@ -18,8 +19,7 @@ public:
     /// The content path that it was loaded from, or the name that it was created with.
     const std::string& Path() const { return path; }
 
-    /// The last piece of the path.
-    std::string Name() const { return path.substr(path.rfind('/') + 1); }
+    std::string Name() const { return std::string(BareName(path)); }
 
     std::vector<Ref<GameObject>> Roots() const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Names.h"
 #include "Engine/Scene/World.h"
 
 namespace Engine {
@@ -29,7 +30,7 @@ std::vector<GameObject*> AllObjects(Inactive inactive) {
 }  // namespace
 
 Ref<GameObject> FindObject(std::string_view path, Inactive inactive) {
-    const std::string_view name = path.substr(path.rfind('/') + 1);
+    const std::string_view name = BareName(path);
     const std::string ending = "/" + std::string(path);
     for (GameObject* object : AllObjects(inactive)) {
         if (object->Name() != name) continue;

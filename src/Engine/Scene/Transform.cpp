@@ -142,6 +142,12 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return this == &ancestor || (parent && parent->IsChildOf(ancestor));
 }
 
+int Transform::Depth() const {
+    int depth = 0;
+    for (const Transform* above = parent; above; above = above->parent) ++depth;
+    return depth;
+}
+
 Ref<Transform> Transform::Find(std::string_view path) {
     Transform* found = this;
     bool anyDepth = false;

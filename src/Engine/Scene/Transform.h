@@ -85,6 +85,9 @@ public:
     /// Whether this is `ancestor` or lies below it.
     bool IsChildOf(const Transform& ancestor) const;
 
+    /// How many ancestors it has: none for a root.
+    int Depth() const;
+
     /// Follows names separated by "/", inactive objects too. ".." is the parent, "." changes nothing,
     /// and "**" lets the next name lie at any depth.
     Ref<Transform> Find(std::string_view path);

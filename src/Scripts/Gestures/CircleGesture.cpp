@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "Engine/Core/Time.h"
+#include "Framework/Maths/AngleExtensions.h"
 
 namespace {
 
@@ -11,9 +12,7 @@ constexpr float PI2 = 2 * std::numbers::pi_v<float>;
 
 /// The angle brought into [-pi, pi] by whole turns.
 float Wrapped(float angle) {
-    while (angle > std::numbers::pi_v<float>) angle -= PI2;
-    while (angle < -std::numbers::pi_v<float>) angle += PI2;
-    return angle;
+    return AngleExtensions::NormalizeAngleInRadians(angle, -std::numbers::pi_v<float>);
 }
 
 /// Turns the vector toward the other by the share t of the angle between them, as it grows or shrinks to

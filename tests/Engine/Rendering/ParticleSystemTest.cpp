@@ -35,10 +35,9 @@ TEST_F(ParticleSystemTest, ARunEmitsByRateAndBurstAndItsParticlesOutliveIt) {
     StepSeconds(1);
     EXPECT_EQ(system.ParticleCount(), 30);
     EXPECT_FALSE(system.IsPlaying());
-    EXPECT_TRUE(system.IsPlayingOrShowing());
 
     StepSeconds(1.6f);
-    EXPECT_FALSE(system.IsPlayingOrShowing());
+    EXPECT_EQ(system.ParticleCount(), 0);
 }
 
 TEST_F(ParticleSystemTest, AOneShotEffectGoesWhenItsRunIsOverAndItsLastParticleHasDied) {

@@ -6,6 +6,7 @@
 
 #include "Engine/Assets/Content.h"
 #include "Engine/Assets/Library.h"
+#include "Engine/Core/Names.h"
 #include "Scripts/Stations/StationParameters.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::size_t FoldersBetween(std::string_view from, std::string_view to) {
 AssetPtr<StationParameters> FindKind(std::string_view name, const DataNode& where) {
     std::vector<std::string> paths;
     for (const std::string& path : Global<AssetFiles>().paths) {
-        if (std::string_view(path).substr(path.rfind('/') + 1) == name) paths.push_back(path);
+        if (BareName(path) == name) paths.push_back(path);
     }
     std::ranges::stable_sort(paths, {}, std::bind_front(FoldersBetween, where.Where()));
     for (const std::string& path : paths) {
