@@ -114,15 +114,18 @@ void VFXManager::PlaceReadably(Canvas& canvas, RectTransform& text, Vector3 spot
         const float shift = std::max(reach - centre, 0.f) - std::max(centre + reach - 1, 0.f);
         return at + Vector2(shift / halfWidth * size.x / 2, 0);
     };
-    // Up past each one that it would cover or touch, as the two texts of a quick service stack.
+    // Up past each one that it would cover or touch, as the two texts of a quick service stack. One that
+    // has risen for a while rises slower from now on than this one will: over where it is now, this only
+    // draws away from it, and under where it started, it never comes down onto this.
     const auto stacked = [&](Vector2 at) {
         for (bool covers = true; covers;) {
             covers = false;
             for (const RisingText& risen : risingTexts) {
-                const Vector2 apart = glm::abs(risen.middle - at);
-                if (apart.x < (size.x + risen.size.x) / 2 + gap &&
-                    apart.y < (size.y + risen.size.y) / 2 + gap) {
-                    at.y = risen.middle.y + (size.y + risen.size.y) / 2 + gap;
+                const float apart = (size.y + risen.size.y) / 2 + gap;
+                const float now = risen.middle.y + std::max(risen.Lift(), 0.f);
+                if (std::abs(risen.middle.x - at.x) < (size.x + risen.size.x) / 2 + gap &&
+                    at.y > risen.middle.y - apart && at.y < now + apart) {
+                    at.y = now + apart;
                     covers = true;
                 }
             }
@@ -165,7 +168,7 @@ void VFXManager::PlaceReadably(Canvas& canvas, RectTransform& text, Vector3 spot
     }
     Transform& transform = canvas.GetTransform();
     transform.SetPosition(transform.Position() + Vector3(placed - middle, 0));
-    risingTexts.push_back({canvas, placed, size});
+    risingTexts.push_back({canvas, text, placed, size, text.Position().y});
 }
 
 std::vector<Rect> VFXManager::BusyOnScreen() {

@@ -122,24 +122,32 @@ TEST_F(EffectsTest, APileUpOfFloatingTextsRisesApartBelowTheScoreBarAndNextToIts
         const Ref<Customer> customer = SeatAt({0.3f, height});
         const Vector2 spot =
             WorldToScreenPoint(customer->GetCharacter()->GetBalloonAnchorPosition(), Camera::Main());
-        // Every reward that a passenger can earn at once with a floating score.
+        // Every reward that a passenger can earn at once with a floating score, a moment apart, so that
+        // each has risen further than the next.
         Events().quickService.Invoke(customer);
+        StepSeconds(0.15f);
         Events().quickAction.Invoke(customer);
+        StepSeconds(0.15f);
         Events().quickAssign.Invoke(customer);
+        StepSeconds(0.15f);
         Events().customerSwap.Invoke(customer);
-        StepSeconds(1);  // risen, not yet gone
-        const std::vector<Rect> boxes = RisenScores();
-        ASSERT_EQ(boxes.size(), 4u) << height;
-        const float widest = std::ranges::max(boxes, {}, &Rect::width).width;
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            EXPECT_LE(boxes[i].Max().y, barBottom) << height << " " << i;
-            // Over the spot, or beside whichever is: its words end no further from it than half of those
-            // and a small gap.
-            EXPECT_LE(std::abs(boxes[i].Center().x - spot.x) - boxes[i].width / 2, widest / 2 + 8)
-                << height << " " << i;
-            // Nor do any come down over the passenger's hearts.
-            EXPECT_FALSE(boxes[i].Contains(spot)) << height << " " << i;
-            for (size_t j = 0; j < i; ++j) EXPECT_GE(Apart(boxes[i], boxes[j]), 4) << height << " " << i << j;
+        // From when the last has grown to its size until the first fades.
+        for (const float wait : {0.3f, 0.25f}) {
+            StepSeconds(wait);
+            const std::vector<Rect> boxes = RisenScores();
+            ASSERT_EQ(boxes.size(), 4u) << height;
+            const float widest = std::ranges::max(boxes, {}, &Rect::width).width;
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                EXPECT_LE(boxes[i].Max().y, barBottom) << height << " " << i;
+                // Over the spot, or beside whichever is: its words end no further from it than half of
+                // those and a small gap.
+                EXPECT_LE(std::abs(boxes[i].Center().x - spot.x) - boxes[i].width / 2, widest / 2 + 8)
+                    << height << " " << i;
+                // Nor do any come down over the passenger's hearts.
+                EXPECT_FALSE(boxes[i].Contains(spot)) << height << " " << i;
+                for (size_t j = 0; j < i; ++j)
+                    EXPECT_GE(Apart(boxes[i], boxes[j]), 4) << height << " " << wait << " " << i << j;
+            }
         }
         StepSeconds(1);
     }
