@@ -174,9 +174,14 @@ private:
     int previousScore = 0;
 
     struct RisingText {
-        Ref<Canvas> canvas;  // empty once the text has gone
-        Vector2 middle;      // of its words, where it was placed
-        Vector2 size;        // of its words, in world units
+        Ref<Canvas> canvas;       // empty once the text has gone
+        Ref<RectTransform> text;  // what its clip lifts
+        Vector2 middle;           // of its words, where it was placed
+        Vector2 size;             // of its words, in world units
+        float placedAt = 0;       // the height of the text then
+
+        /// How far its clip has lifted it since it was placed.
+        float Lift() const { return text ? text->Position().y - placedAt : 0; }
     };
     std::vector<RisingText> risingTexts;
 };

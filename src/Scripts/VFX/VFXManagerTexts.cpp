@@ -39,6 +39,9 @@ Ref<T> OnCanvasOfItsOwn(const T& original, Vector3 worldPosition) {
     return shown;
 }
 
+/// Between floating texts stacked or side by side, in their own units: a fifth of a line of their words.
+constexpr float gapBetweenTexts = 12;
+
 /// The box of the words of a floating text, in its own units; its whole rectangle if it has none.
 Rect WordsOf(RectTransform& shown) {
     std::optional<Rect> words;
@@ -96,6 +99,7 @@ void VFXManager::PlaceReadably(Canvas& canvas, RectTransform& text, Vector3 spot
     // The highest its middle may start at, for it to rise no further than the score bar.
     const float highest = middle.y + RoomUnderTheBar(middle.y + size.y / 2, spot);
     const float rise = textRise * PlaneProjHelper::CanvasScale;
+    const float gap = gapBetweenTexts * PlaneProjHelper::CanvasScale;
     const Ref<Camera> camera = PlaneProj::GetMainCamera();
     const std::vector<Rect> busy = BusyOnScreen();
 
@@ -110,14 +114,18 @@ void VFXManager::PlaceReadably(Canvas& canvas, RectTransform& text, Vector3 spot
         const float shift = std::max(reach - centre, 0.f) - std::max(centre + reach - 1, 0.f);
         return at + Vector2(shift / halfWidth * size.x / 2, 0);
     };
-    // Up past each one that it would cover, as the two texts of a quick service stack.
+    // Up past each one that it would cover or touch, as the two texts of a quick service stack. One that
+    // has risen for a while rises slower from now on than this one will: over where it is now, this only
+    // draws away from it, and under where it started, it never comes down onto this.
     const auto stacked = [&](Vector2 at) {
         for (bool covers = true; covers;) {
             covers = false;
             for (const RisingText& risen : risingTexts) {
-                const Vector2 apart = glm::abs(risen.middle - at);
-                if (apart.x < (size.x + risen.size.x) / 2 && apart.y < (size.y + risen.size.y) / 2) {
-                    at.y = risen.middle.y + (size.y + risen.size.y) / 2;
+                const float apart = (size.y + risen.size.y) / 2 + gap;
+                const float now = risen.middle.y + std::max(risen.Lift(), 0.f);
+                if (std::abs(risen.middle.x - at.x) < (size.x + risen.size.x) / 2 + gap &&
+                    at.y > risen.middle.y - apart && at.y < now + apart) {
+                    at.y = now + apart;
                     covers = true;
                 }
             }
@@ -137,17 +145,19 @@ void VFXManager::PlaceReadably(Canvas& canvas, RectTransform& text, Vector3 spot
     };
 
     // Over its spot if it can; else beside the one it would cover, towards the middle of the screen first,
-    // and never further, so that it still reads as the spot's; else lower, a text's height at a time.
+    // and never further, so that it still reads as the spot's; else lower, a text's height at a time, and
+    // there beside first, as right over the spot it would cover its passenger's hearts.
     const float side = camera && camera->WorldToViewportPoint(spot).x > 0.5f ? -1.f : 1.f;
     float widest = size.x;
     for (const RisingText& risen : risingTexts) widest = std::max(widest, risen.size.x);
-    const float beside = (size.x + widest) / 2;  // clear of the widest that may be over the spot
+    const float beside = (size.x + widest) / 2 + gap;  // clear of the widest that may be over the spot
     Vector2 placed = stacked(onScreen(middle));
     bool found = false;
     for (int lower = 0; lower <= 2 && !found; ++lower) {
-        for (const float column : {0.f, side, -side}) {
-            const Vector2 from = Vector2(middle.x + column * beside,
-                                         std::min(middle.y, highest) - static_cast<float>(lower) * size.y);
+        for (const float column : lower == 0 ? std::array{0.f, side, -side} : std::array{side, -side, 0.f}) {
+            const Vector2 from =
+                Vector2(middle.x + column * beside,
+                        std::min(middle.y, highest) - static_cast<float>(lower) * (size.y + gap));
             const Vector2 at = stacked(onScreen(from));
             if (at.y <= highest && readable(at)) {
                 placed = at;
@@ -158,7 +168,7 @@ void VFXManager::PlaceReadably(Canvas& canvas, RectTransform& text, Vector3 spot
     }
     Transform& transform = canvas.GetTransform();
     transform.SetPosition(transform.Position() + Vector3(placed - middle, 0));
-    risingTexts.push_back({canvas, placed, size});
+    risingTexts.push_back({canvas, text, placed, size, text.Position().y});
 }
 
 std::vector<Rect> VFXManager::BusyOnScreen() {

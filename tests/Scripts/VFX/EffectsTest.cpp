@@ -44,6 +44,11 @@ protected:
         return boxes;
     }
 
+    /// How far apart two boxes are, across or up; less than nothing where they overlap.
+    static float Apart(const Rect& a, const Rect& b) {
+        return std::max({b.x - a.Max().x, a.x - b.Max().x, b.y - a.Max().y, a.y - b.Max().y});
+    }
+
     /// Stands a passenger with its balloon's anchor at that point of the screen, in viewport units.
     Ref<Customer> SeatAt(Vector2 viewport) {
         const Ref<Customer> customer = Seat("hearts: 3, orders: [Desk]");
@@ -117,22 +122,32 @@ TEST_F(EffectsTest, APileUpOfFloatingTextsRisesApartBelowTheScoreBarAndNextToIts
         const Ref<Customer> customer = SeatAt({0.3f, height});
         const Vector2 spot =
             WorldToScreenPoint(customer->GetCharacter()->GetBalloonAnchorPosition(), Camera::Main());
-        // Every reward that a passenger can earn at once with a floating score.
+        // Every reward that a passenger can earn at once with a floating score, a moment apart, so that
+        // each has risen further than the next.
         Events().quickService.Invoke(customer);
+        StepSeconds(0.15f);
         Events().quickAction.Invoke(customer);
+        StepSeconds(0.15f);
         Events().quickAssign.Invoke(customer);
+        StepSeconds(0.15f);
         Events().customerSwap.Invoke(customer);
-        StepSeconds(1);  // risen, not yet gone
-        const std::vector<Rect> boxes = RisenScores();
-        ASSERT_EQ(boxes.size(), 4u) << height;
-        const float widest = std::ranges::max(boxes, {}, &Rect::width).width;
-        for (size_t i = 0; i < boxes.size(); ++i) {
-            EXPECT_LE(boxes[i].Max().y, barBottom) << height << " " << i;
-            // Over the spot, or beside whichever is: its words end no further from it than half of those.
-            EXPECT_LE(std::abs(boxes[i].Center().x - spot.x) - boxes[i].width / 2, widest / 2 + 1)
-                << height << " " << i;
-            for (size_t j = 0; j < i; ++j)
-                EXPECT_FALSE(boxes[i].Overlaps(boxes[j])) << height << " " << i << j;
+        // From when the last has grown to its size until the first fades.
+        for (const float wait : {0.3f, 0.25f}) {
+            StepSeconds(wait);
+            const std::vector<Rect> boxes = RisenScores();
+            ASSERT_EQ(boxes.size(), 4u) << height;
+            const float widest = std::ranges::max(boxes, {}, &Rect::width).width;
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                EXPECT_LE(boxes[i].Max().y, barBottom) << height << " " << i;
+                // Over the spot, or beside whichever is: its words end no further from it than half of
+                // those and a small gap.
+                EXPECT_LE(std::abs(boxes[i].Center().x - spot.x) - boxes[i].width / 2, widest / 2 + 8)
+                    << height << " " << i;
+                // Nor do any come down over the passenger's hearts.
+                EXPECT_FALSE(boxes[i].Contains(spot)) << height << " " << i;
+                for (size_t j = 0; j < i; ++j)
+                    EXPECT_GE(Apart(boxes[i], boxes[j]), 4) << height << " " << wait << " " << i << j;
+            }
         }
         StepSeconds(1);
     }
@@ -142,28 +157,39 @@ TEST_F(EffectsTest, FloatingTextsRiseClearOfBusyDecorButStayNextToTheirPassenger
     Open(R"(
 - LevelCustomerList:
 - { name: Board, BusyDecor: { area: [-1.5, 0, 3, 1.5] } })");
-    const Ref<Customer> customer = SeatAt({0.5f, 0.55f});
     const Ref<Camera> camera = Camera::Main();
-    // The board hangs just over the passenger's head, a little narrower than a text.
-    const Vector3 anchor = customer->GetCharacter()->GetBalloonAnchorPosition();
-    Transform& board = Get<Transform>("Board");
-    board.SetPosition({anchor.x, anchor.y + 1.2f, board.Position().z});
-    const Rect onScreen =
-        Rect::FromCorners(WorldToScreenPoint(board.TransformPoint({-1.5f, 0, 0}), camera),
-                          WorldToScreenPoint(board.TransformPoint({1.5f, 1.5f, 0}), camera));
-    const Vector2 spot = WorldToScreenPoint(anchor, camera);
+    // The board hangs just over the passenger's head, a little narrower than a text. Low on the screen the
+    // texts may stack beside it; near the bar the third has no room there, and goes lower beside.
+    for (const float height : {0.55f, 0.75f}) {
+        const Ref<Customer> customer = SeatAt({0.5f, height});
+        const Vector3 anchor = customer->GetCharacter()->GetBalloonAnchorPosition();
+        Transform& board = Get<Transform>("Board");
+        board.SetPosition({anchor.x, anchor.y + 1.2f, board.Position().z});
+        const Rect onScreen =
+            Rect::FromCorners(WorldToScreenPoint(board.TransformPoint({-1.5f, 0, 0}), camera),
+                              WorldToScreenPoint(board.TransformPoint({1.5f, 1.5f, 0}), camera));
+        const Vector2 spot = WorldToScreenPoint(anchor, camera);
 
-    Events().quickService.Invoke(customer);
-    Events().quickAction.Invoke(customer);
-    StepSeconds(1);
-    const std::vector<Rect> boxes = RisenScores();
-    ASSERT_EQ(boxes.size(), 2u);
-    const float widest = std::ranges::max(boxes, {}, &Rect::width).width;
-    for (const Rect& box : boxes) {
-        // The ends of the words may reach over the board's edge, but no more.
-        const float end = box.width * 0.15f;
-        EXPECT_FALSE(Rect(box.x + end, box.y, box.width - 2 * end, box.height).Overlaps(onScreen));
-        EXPECT_LE(std::abs(box.Center().x - spot.x) - box.width / 2, widest / 2 + 1);
+        Events().quickService.Invoke(customer);
+        Events().quickAction.Invoke(customer);
+        StepSeconds(0.4f);
+        Events().quickAssign.Invoke(customer);
+        StepSeconds(0.6f);
+        const std::vector<Rect> boxes = RisenScores();
+        ASSERT_EQ(boxes.size(), 3u) << height;
+        const float widest = std::ranges::max(boxes, {}, &Rect::width).width;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const Rect& box = boxes[i];
+            // The ends of the words may reach over the board's edge, but no more.
+            const float end = box.width * 0.15f;
+            EXPECT_FALSE(Rect(box.x + end, box.y, box.width - 2 * end, box.height).Overlaps(onScreen))
+                << height << " " << i;
+            EXPECT_LE(std::abs(box.Center().x - spot.x) - box.width / 2, widest / 2 + 8)
+                << height << " " << i;
+            // Nor does one come down over the passenger's hearts.
+            EXPECT_FALSE(box.Contains(spot)) << height << " " << i;
+        }
+        StepSeconds(1);
     }
 }
 
