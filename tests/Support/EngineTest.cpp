@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Input/InputQueue.h"
+#include "Framework/Core/AssetSingleton.h"
 
 namespace Engine {
 namespace fs = std::filesystem;
@@ -22,6 +23,8 @@ EngineTest::EngineTest(std::vector<fs::path> data)
     : scratch(MakeScratchFolder()),
       options{.dataFolders = std::move(data), .saveFolder = scratch / "saves", .seed = 1},
       listener([this](LogType type, std::string_view message) {
+          // How long a load took depends on how busy the machine is, and no test expects it.
+          if (type == LogType::Warning && Kvo::IsSlowSingletonWarning(message)) type = LogType::Info;
           (type == LogType::Error     ? errors
            : type == LogType::Warning ? warnings
                                       : infos)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "Framework/Core/AssetSingleton.h"
+
 namespace Playtest {
 namespace {
 
@@ -34,7 +36,7 @@ ErrorWatch::ErrorWatch()
 void ErrorWatch::Hear(LogType type, std::string_view message) {
     if (type == LogType::Error && IsOrdinary(message)) type = LogType::Info;
     if (type == LogType::Error) ++errors;
-    if (type == LogType::Warning) ++warnings;
+    if (type == LogType::Warning && !Kvo::IsSlowSingletonWarning(message)) ++warnings;
     Engine::Log::Print(type, message);
 }
 

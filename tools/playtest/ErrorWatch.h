@@ -9,7 +9,7 @@ class ErrorWatch {
 public:
     ErrorWatch();
 
-    /// Not counting those that the game logs in ordinary play.
+    /// Not counting those that the game logs in ordinary play, nor a slow load, which depends on the machine.
     int Errors() const { return errors; }
     int Warnings() const { return warnings; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Framework/Prelude.h"
 
@@ -11,6 +12,10 @@ namespace Kvo {
 struct ScriptableSingletonFolderAttribute {
     const char* folder;
 };
+
+/// Whether a logged warning is the one that a singleton took long to load. That time says as much about
+/// how busy the machine was as about the asset, so a check of the content passes over it.
+bool IsSlowSingletonWarning(std::string_view message);
 
 namespace Internal {
 AssetPtr<Asset> LoadSingleton(const TypeInfo& type, const std::string& path);
