@@ -41,12 +41,8 @@ Ref<Hero> Hero::Instance() {
     return Global<Statics>().instance;
 }
 
-float Hero::speedBonus() {
+float& Hero::speedBonus() {
     return Global<Statics>().speedBonus;
-}
-
-void Hero::SetSpeedBonus(float value) {
-    Global<Statics>().speedBonus = value;
 }
 
 Inventory& Hero::Tray() const {

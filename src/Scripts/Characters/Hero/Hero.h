@@ -12,8 +12,7 @@ public:
     static Ref<Hero> Instance();
 
     /// Multiplies her pace. The shop sets it, and it outlasts the level.
-    static float speedBonus();
-    static void SetSpeedBonus(float value);
+    static float& speedBonus();
 
     /// Her tray; none until the level is loaded, and once it is cleared. Tray throws instead.
     const std::shared_ptr<Inventory>& GetInventory() const { return _inventory; }
