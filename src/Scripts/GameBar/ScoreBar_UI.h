@@ -40,7 +40,6 @@ public:
     Vector2 BarPositionForCurrentFill(const RectTransform& parentCanvas) const;
 
     Ref<RectTransform> GetFillRectangle() const;
-    int GetShownScore() const { return static_cast<int>(currentScoreDisplayValue); }
     const std::string& GetScoreText() const { return scoreText->text; }
 
 private:

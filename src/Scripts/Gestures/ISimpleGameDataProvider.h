@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "Scripts/Gestures/GestureType.h"
 
 class BaseGesture;
@@ -18,10 +16,4 @@ public:
     /// With each gesture just popped, before it is set up.
     virtual void OnNewGesture(int index, BaseGesture& gesture) = 0;
     virtual Ref<BaseGesture> GetTemplate(GestureType type) = 0;
-
-    /// For a host that is an object of the scene, which the runner must not keep alive: it cancels its
-    /// runner before it goes, or goes with the level as the runner does.
-    static std::shared_ptr<ISimpleGameDataProvider> Borrowed(ISimpleGameDataProvider& host) {
-        return {std::shared_ptr<void>(), &host};
-    }
 };

@@ -21,7 +21,6 @@ public:
     void Cancel();
 
     const std::shared_ptr<ISimpleGameDataProvider>& dataProvider() const { return provider; }
-    void SetDataProvider(std::shared_ptr<ISimpleGameDataProvider> value) { provider = std::move(value); }
     const Ref<BaseGesture>& CurrentGesture() const { return currentGesture; }
 
 private:

@@ -34,7 +34,6 @@ public:
     Vector3 SelectedHeartPosition() const;
 
     const std::vector<Ref<HeartUI>>& Hearts() const { return hearts; }
-    Ref<Canvas> GetCanvas() const { return parentCanvas; }
 
     Ref<CustomerMood> customerMood;
     Ref<Transform> moodUIAnchor;  // over the head
