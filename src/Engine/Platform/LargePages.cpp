@@ -16,7 +16,7 @@ namespace Engine {
 namespace {
 
 constexpr std::uintmax_t largePage = 2 << 20;
-constexpr int keptTop = 64 << 20;
+constexpr int keptTop = 1 << 20;  // the driver's churn, and no more: what is kept counts in the peak
 
 #ifndef MADV_COLLAPSE
 constexpr int MADV_COLLAPSE = 25;  // Linux 6.1 and later; older ones refuse it, which is harmless
