@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include <malloc.h>
 #include <sys/mman.h>
 #endif
 
@@ -15,6 +16,7 @@ namespace Engine {
 namespace {
 
 constexpr std::uintmax_t largePage = 2 << 20;
+constexpr int keptTop = 1 << 20;  // the driver's churn, and no more: what is kept counts in the peak
 
 #ifndef MADV_COLLAPSE
 constexpr int MADV_COLLAPSE = 25;  // Linux 6.1 and later; older ones refuse it, which is harmless
@@ -23,6 +25,10 @@ constexpr int MADV_COLLAPSE = 25;  // Linux 6.1 and later; older ones refuse it,
 }  // namespace
 
 void PutHeapOnLargePages() {
+    // The GL driver takes and frees blocks of some 64 KB in every draw. Left to itself, the allocator would
+    // hand the heap's free top back to the system each time and have it faulted in afresh, zeroed, a
+    // few dozen times a frame.
+    mallopt(M_TRIM_THRESHOLD, keptTop);
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);) {
         if (!line.ends_with("[heap]")) continue;
