@@ -69,6 +69,18 @@ void EndOfShiftCamera::ShowCharacter(bool show) {
     if (!heroCharacter) return;
     heroCharacter->SetActive(show);
     if (selfCamera) selfCamera->SetEnabled(show);
+    // She takes her bow on the result screen, whose stage may stand just where she was on the floor: she is
+    // not in two places at once.
+    for (const Ref<Figure>& figure : std::exchange(hiddenFigures, {})) {
+        if (figure) figure->SetEnabled(true);
+    }
+    const Ref<Hero> hero = Hero::Instance();
+    if (!show || !hero) return;
+    for (const Ref<Figure>& figure : hero->GetGameObject().GetComponentsInChildren<Figure>()) {
+        if (!figure->IsEnabled()) continue;
+        figure->SetEnabled(false);
+        hiddenFigures.push_back(figure);
+    }
 }
 
 void EndOfShiftCamera::SetCharacterAnimator(int starsObtained) {

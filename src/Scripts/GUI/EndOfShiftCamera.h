@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Figures/Figure.h"
 #include "Engine/Interface/Image.h"
 #include "Engine/Rendering/Camera.h"
 #include "Framework/Core/KvoMono.h"
@@ -17,7 +19,8 @@ class EndOfShiftCamera : public Kvo::KvoMono {
 public:
     static void Describe(Schema<EndOfShiftCamera>& schema);
 
-    /// Shows or hides the copy, and runs its camera only while it shows. Nothing without a copy.
+    /// Shows or hides the copy, and runs its camera only while it shows; the heroine on the floor is hidden
+    /// meanwhile. Nothing without a copy.
     void ShowCharacter(bool show);
     void SetCharacterAnimator(int starsObtained);
 
@@ -44,6 +47,7 @@ private:
     float heroScale = 1.21f;
     Ref<Animator> heroAnimator;
     std::shared_ptr<RenderTexture> film;
+    std::vector<Ref<Figure>> hiddenFigures;  // the floor's heroine, while her copy shows
 
     static constexpr int levelFinished_ID = Animator::StringToHash("levelFinished");
     static constexpr int resultFinished_ID = Animator::StringToHash("resultFinished");
