@@ -69,6 +69,8 @@ public:
     float AnimProgress() const override;
     void ForceProgress(float delta) override;
     Vector3 GetAntPos(float f) const override { return PointAt3(forward ? f : 1 - f); }
+    /// Whether the stroke under way heads for the end rather than back to the start.
+    bool HeadsForEnd() const { return forward; }
 
 protected:
     void OnDragMove() override { Move(FingerFraction()); }

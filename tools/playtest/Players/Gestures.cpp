@@ -41,14 +41,18 @@ void Circle(Hand& hand, const BaseGesture& gesture, const CircleGesture::CircleG
     hand.Trace(std::move(path), frames);
 }
 
-/// From the cursor to the end, and back and forth as often as the gesture counts, or to rub its gauge full.
+/// From the cursor to the end that the stroke heads for, and back and forth as often as the gesture counts,
+/// or to rub its gauge full.
 void Swipe(Hand& hand, const BaseGesture& gesture, const SwipeGesture::SwipeGestureAction& swipe,
            int strokes) {
     const Vector2 start = OnScreen(gesture, swipe.StartPosition(), swipe.Z());
     const Vector2 end = OnScreen(gesture, swipe.EndPosition(), swipe.Z());
     const Vector3 cursor = swipe.HandlePosition();
+    // A stroke broken off on its way back must be taken up on its way back.
+    const auto* loop = dynamic_cast<const SwipeGesture::LoopSwipeGestureAction*>(&swipe);
+    const bool back = loop && !loop->HeadsForEnd();
     std::vector<Vector2> path{OnScreen(gesture, {cursor.x, cursor.y}, cursor.z)};
-    for (int stroke = 0; stroke < strokes; ++stroke) path.push_back(stroke % 2 == 0 ? end : start);
+    for (int stroke = 0; stroke < strokes; ++stroke) path.push_back((stroke % 2 == 0) != back ? end : start);
     hand.Trace(std::move(path), strokes * framesPerStroke);
 }
 

@@ -15,6 +15,10 @@ namespace Playtest {
 using namespace Engine;
 using Kvo::PointerManager;
 
+Hand::~Hand() {
+    if (dragLeft > 0) Global<InputQueue>().ReleasePointer();
+}
+
 void Hand::Tick() {
     ++framesSinceGesture;
     if (dragLeft == 0) return;

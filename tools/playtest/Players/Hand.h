@@ -12,6 +12,12 @@ namespace Playtest {
 /// positions, one gesture at a time, and counts the frames since the last one began.
 class Hand {
 public:
+    Hand() = default;
+    Hand(const Hand&) = delete;
+    Hand& operator=(const Hand&) = delete;
+    /// A player that stops in the middle of a drag lifts its finger there, or the next would find it held.
+    ~Hand();
+
     /// Called before each frame: a drag moves on by a frame.
     void Tick();
 
