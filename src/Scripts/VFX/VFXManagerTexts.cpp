@@ -185,7 +185,7 @@ void VFXManager::PlaceReadably(Canvas& canvas, RectTransform& text, Vector3 spot
     const float beside = (size.x + widest) / 2 + gap;  // clear of the widest that may be over the spot
     const float step = size.y + gap;
     const float first = std::min(middle.y, highest);
-    std::vector<Vector2> tries{{0, first}};  // across, in widths beside, and up
+    std::vector<Vector2> tries{{0, first}};  // how far aside, in steps beside, and the height it starts at
     if (middle.y < spot.y)
         for (const float column : {0.f, side, -side}) tries.push_back({column, 2 * spot.y - middle.y});
     for (const float column : {side, -side}) tries.push_back({column, first});
