@@ -1,5 +1,6 @@
 #include "Engine/Interface/ScreenSpace.h"
 
+#include <array>
 #include <cmath>
 
 #include "Engine/Interface/Canvas.h"
@@ -47,6 +48,19 @@ bool ContainsScreenPoint(const RectTransform& element, Vector2 point, Ref<Camera
 
 Vector2 ScreenCenter(const RectTransform& element) {
     return WorldToScreenPoint(element.TransformPoint({element.GetRect().Center(), 0}), CameraOf(element));
+}
+
+Rect ScreenRect(const RectTransform& element) {
+    const Ref<Camera> camera = CameraOf(element);
+    const std::array<Vector3, 4> corners = element.WorldCorners();
+    Vector2 low = WorldToScreenPoint(corners[0], camera);
+    Vector2 high = low;
+    for (const Vector3& corner : corners) {
+        const Vector2 at = WorldToScreenPoint(corner, camera);
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return Rect::FromCorners(low, high);
 }
 
 }  // namespace Engine

@@ -25,4 +25,7 @@ bool ContainsScreenPoint(const RectTransform& element, Vector2 point, Ref<Camera
 /// Where on the screen the middle of the element is.
 Vector2 ScreenCenter(const RectTransform& element);
 
+/// The upright box on the screen, in pixels, around the element's rectangle.
+Rect ScreenRect(const RectTransform& element);
+
 }  // namespace Engine

@@ -1,7 +1,6 @@
 #include "Scripts/Objectives/ObjectiveGauge.h"
 
 #include <algorithm>
-#include <array>
 
 #include "Engine/Interface/ScreenSpace.h"
 #include "Framework/EventSystem/GameEventSystem.h"
@@ -134,10 +133,7 @@ std::optional<Rect> ObjectiveGauge::DescriptionOnScreen() const {
     if (!description) return std::nullopt;
     const Ref<CanvasGroup> fade = description->GetComponent<CanvasGroup>();
     if (!describing && !(fade && fade->alpha > 0)) return std::nullopt;
-    const std::array<Vector3, 4> corners = description->WorldCorners();
-    const Ref<Camera> camera = Engine::CameraOf(*description);
-    return Rect::FromCorners(Engine::WorldToScreenPoint(corners[0], camera),
-                             Engine::WorldToScreenPoint(corners[2], camera));
+    return Engine::ScreenRect(*description);
 }
 
 Routine ObjectiveGauge::ShowDescriptionForAWhile(int duration) {

@@ -35,6 +35,13 @@ public:
     Rect area;  // the busy part, from the object's position in its own units: a board, without its cables
 };
 
+/// A piece of the interface drawn over the floor, such as the tray or the clock. It would cut a floating
+/// text that went under it, so the texts keep wholly clear of its rectangle.
+class OverTheFloor : public Component {
+public:
+    static void Describe(Schema<OverTheFloor>& schema);
+};
+
 /// Turns the game's events into what the player sees and hears as a reward or a warning during a shift:
 /// floating texts, messages in the middle of the screen, hearts that fly to the score bar or to a
 /// customer, clocks over work, and particles. It decides nothing, but the hearts that reach the score bar
@@ -91,11 +98,14 @@ private:
     Routine ShowHeartsAtPos(Vector3 startPosition, int heartCount, float delay);
 
     // VFXManagerTexts.cpp: floating texts and the messages in the middle of the screen
-    /// Places the words of a floating text clear of those still rising, of the score bar, of the screen's
-    /// sides and of what they could not be read over, close to its spot.
+    /// Places the words of a floating text close to its spot, clear of those still rising, wholly on the
+    /// screen and under the score bar, clear of the interface over the floor and, where it can, of busy
+    /// decor. One that is already fading gives up its place to the new one.
     void PlaceReadably(Canvas& canvas, RectTransform& text, Vector3 spot);
-    /// Where on the screen a floating text would be hard to read: the objective's description while it lies
-    /// over the floor, and the busy decor.
+    /// Where on the screen the interface covers the floor, in pixels: the objective's description while it
+    /// lies over the floor, and each `OverTheFloor`.
+    std::vector<Rect> CoveredOnScreen();
+    /// Where on the screen a floating text would be hard to read, in pixels: the busy decor.
     std::vector<Rect> BusyOnScreen();
     /// How far a text whose top is there may still go up before, risen, it reaches the score bar: less than
     /// nothing where it must start lower. In world units.
@@ -182,6 +192,10 @@ private:
 
         /// How far its clip has lifted it since it was placed.
         float Lift() const { return text ? text->Position().y - placedAt : 0; }
+        /// On its way out: past the middle of its clip, and no longer wholly opaque.
+        bool Fading() const;
+        /// Lets its clip run out within a moment.
+        void Hurry() const;
     };
     std::vector<RisingText> risingTexts;
 };

@@ -228,17 +228,27 @@ TEST_F(ObjectiveTest, FloatingTextsRiseClearOfTheDescriptionWhileItLiesOverTheFl
     const std::optional<Rect> panel = goal->gauge->DescriptionOnScreen();
     ASSERT_TRUE(panel);
     const Ref<Camera> camera = PlaneProj::GetMainCamera();
-    // Two texts just under the middle of the panel: both would rise into it, one over the other.
-    const Vector3 under = Get<Transform>("Wall").Position() - Vector3(0, 1.5f, 0);
-    for (int i = 0; i < 2; ++i) VFXManager::Instance()->CreateGenericTextVFX("Quick hands!", under);
-    StepSeconds(1);  // risen, not yet gone
-    const std::vector<Ref<GenericTextFeedbackUI>> texts = FindObjectsOfType<GenericTextFeedbackUI>();
-    ASSERT_EQ(texts.size(), 2u);
-    for (const Ref<GenericTextFeedbackUI>& text : texts) {
-        const std::array<Vector3, 4> corners = text->GetComponent<RectTransform>()->WorldCorners();
-        const Rect box =
-            Rect::FromCorners(WorldToScreenPoint(corners[0], camera), WorldToScreenPoint(corners[2], camera));
-        EXPECT_FALSE(box.Overlaps(*panel));
+    // Texts under the middle of the panel rise into it; those just beyond an end that stand aside of one
+    // another, towards the middle of the screen, go under it, the long ones furthest.
+    const float depth = camera->WorldToViewportPoint(Get<Transform>("Wall").Position()).z;
+    for (const float across : {0.5f, 1.1f, 1.2f, 1.3f}) {
+        const Vector2 screen(panel->Min().x + across * panel->width, panel->y - 60);
+        const Vector3 under = camera->ViewportToWorldPoint(camera->ScreenToViewportPoint({screen, depth}));
+        for (const char* words : {"Quick hands!", "Quick hands, quick feet!"})
+            VFXManager::Instance()->CreateGenericTextVFX(words, under);
+        StepSeconds(0.5f);  // risen, not yet gone
+        const std::vector<Ref<GenericTextFeedbackUI>> texts = FindObjectsOfType<GenericTextFeedbackUI>();
+        ASSERT_EQ(texts.size(), 2u) << across;
+        for (const Ref<GenericTextFeedbackUI>& text : texts) {
+            for (const Rect& box : text->text->CharacterBoxes()) {
+                const Transform& at = text->text->GetTransform();
+                const Rect letter =
+                    Rect::FromCorners(WorldToScreenPoint(at.TransformPoint({box.Min(), 0}), camera),
+                                      WorldToScreenPoint(at.TransformPoint({box.Max(), 0}), camera));
+                EXPECT_FALSE(letter.Overlaps(*panel)) << across << " " << text->text->text;
+            }
+        }
+        StepSeconds(1);
     }
 
     // Folded away, it is no longer in the way.

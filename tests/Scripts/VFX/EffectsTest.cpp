@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Engine/Interface/ScreenSpace.h"
+#include "Engine/Rendering/Screen.h"
 #include "Scripts/Animations/TimedAnimation.h"
 #include "Scripts/Characters/Customer/Customer.h"
 #include "Scripts/GameBar/ScoreBar_UI.h"
@@ -191,6 +192,79 @@ TEST_F(EffectsTest, FloatingTextsRiseClearOfBusyDecorButStayNextToTheirPassenger
         }
         StepSeconds(1);
     }
+}
+
+TEST_F(EffectsTest, FloatingTextsStayWholeOnTheScreenAndOutFromUnderTheInterface) {
+    Open("- LevelCustomerList:\n- { name: Spot }");
+    const Vector2 screen(Screen::Size());
+    std::vector<Rect> interface;
+    for (const char* piece : {"Tray/Body/Plate", "TopBar/Body/Clock", "TopBar/Body/Pause"})
+        interface.push_back(ScreenRect(Get<RectTransform>(piece)));
+    // A find hangs under its spot: at the foot of the screen, or just over the tray, it would be cut, and it
+    // shows over the spot instead. A pile of rewards rising in the corner of the clock would go under it.
+    struct Case {
+        const char* what;
+        Vector2 viewport;
+    };
+    for (const auto& [what, viewport] :
+         {Case{"find at the foot", {0.85f, 0.06f}}, Case{"find over the tray", {0.5f, 0.2f}},
+          Case{"pile by the clock", {0.06f, 0.75f}}, Case{"pile by the pause button", {0.95f, 0.75f}}}) {
+        const Ref<Camera> camera = Camera::Main();
+        const bool find = std::string_view(what).starts_with("find");
+        Transform& spot = Get<Transform>("Spot");
+        spot.SetPosition(camera->ViewportToWorldPoint({viewport, camera->WorldToViewportPoint({}).z}));
+        const Ref<Customer> customer = find ? nullptr : SeatAt(viewport);
+        if (find) {
+            Events().moleFound.Invoke(&spot);
+        } else {
+            Events().quickService.Invoke(customer);
+            Events().quickAction.Invoke(customer);
+            StepSeconds(0.2f);
+            Events().quickAssign.Invoke(customer);
+            Events().customerSwap.Invoke(customer);
+        }
+        // From when the last has grown to its size until the first fades.
+        for (const float wait : {0.3f, 0.25f}) {
+            StepSeconds(wait);
+            const std::vector<Rect> boxes = RisenScores();
+            ASSERT_EQ(boxes.size(), find ? 1u : 4u) << what;
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                EXPECT_GE(boxes[i].y, 0) << what << " " << i;
+                EXPECT_LE(boxes[i].Max().y, screen.y) << what << " " << i;
+                for (const Rect& piece : interface)
+                    EXPECT_FALSE(boxes[i].Overlaps(piece)) << what << " " << i;
+            }
+            if (find)
+                EXPECT_LT(std::abs(boxes[0].Center().x - WorldToScreenPoint(spot.Position(), camera).x), 2)
+                    << what;
+        }
+        StepSeconds(2);
+        if (customer) Destroy(customer->GetGameObject());
+    }
+}
+
+TEST_F(EffectsTest, ATextThatIsFadingGivesUpItsPlaceToTheNextOne) {
+    Open();
+    const Ref<Customer> customer = SeatAt({0.3f, 0.45f});
+    // Where a reward shows on its own.
+    Events().quickAssign.Invoke(customer);
+    StepSeconds(0.4f);
+    const std::vector<Rect> alone = RisenScores();
+    ASSERT_EQ(alone.size(), 1u);
+    StepSeconds(1);
+    ASSERT_TRUE(RisenScores().empty());
+
+    // Another comes as the first has begun to fade: it shows where it would on its own, and the first
+    // goes at once rather than fade over it.
+    Events().quickService.Invoke(customer);
+    StepSeconds(0.9f);
+    Events().quickAssign.Invoke(customer);
+    StepSeconds(0.15f);
+    EXPECT_EQ(RisenScores().size(), 1u);
+    StepSeconds(0.25f);
+    const std::vector<Rect> boxes = RisenScores();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_LT(distance(boxes[0].Center(), alone[0].Center()), 2);
 }
 
 class DecayClockTest : public EffectsTest {
