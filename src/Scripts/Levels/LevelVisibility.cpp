@@ -14,12 +14,19 @@ struct State {
     Ref<Kvo::BasePopupDialog> dialog;
 };
 
+/// Where the level stands in the list of its location.
+int PlaceOf(const LevelBalancing& level) {
+    return LevelsManifest::Get().GetLocationAndBalancingIndex(level).index;
+}
+
 }  // namespace
 
 ENGINE_REGISTER(LevelVisibility);
 
 void LevelVisibility::Describe(Schema<LevelVisibility>& schema) {
-    schema.Field("hiddenInThose", &LevelVisibility::hiddenInThose);
+    schema.Field("hiddenInThose", &LevelVisibility::hiddenInThose)
+        .Field("shownFrom", &LevelVisibility::shownFrom)
+        .Field("hiddenFrom", &LevelVisibility::hiddenFrom);
 }
 
 void LevelVisibility::ApplyAllVisibilitiesFor(const AssetPtr<LevelBalancing>& level) {
@@ -56,7 +63,12 @@ bool LevelVisibility::ShouldHide(const AssetPtr<LevelBalancing>& level) const {
     const auto isNeighbour = [&](const auto& other) {
         return other && other->location() == level->location();
     };
-    return isHiddenFor(level) || std::ranges::none_of(hiddenInThose, isNeighbour);
+    if (!std::ranges::any_of(hiddenInThose, isNeighbour) && !isNeighbour(shownFrom) &&
+        !isNeighbour(hiddenFrom))
+        return true;
+    const int place = PlaceOf(*level);
+    return isHiddenFor(level) || (isNeighbour(shownFrom) && place < PlaceOf(*shownFrom)) ||
+           (isNeighbour(hiddenFrom) && place >= PlaceOf(*hiddenFrom));
 }
 
 bool LevelVisibility::isHiddenFor(const AssetPtr<LevelBalancing>& level) const {

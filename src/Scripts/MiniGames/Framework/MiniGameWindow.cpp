@@ -20,6 +20,8 @@
 
 using Kvo::GameEventSystem;
 
+ENGINE_REGISTER(MiniGameWindow);
+
 void MiniGameWindow::LevelPresets::Describe(Schema<LevelPresets>& schema) {
     schema.Field("balancing", &LevelPresets::balancing).Field("presets", &LevelPresets::presets);
 }
