@@ -14,19 +14,12 @@ struct State {
     Ref<Kvo::BasePopupDialog> dialog;
 };
 
-/// Where the level stands in the list of its location.
-int PlaceOf(const LevelBalancing& level) {
-    return LevelsManifest::Get().GetLocationAndBalancingIndex(level).index;
-}
-
 }  // namespace
 
 ENGINE_REGISTER(LevelVisibility);
 
 void LevelVisibility::Describe(Schema<LevelVisibility>& schema) {
-    schema.Field("hiddenInThose", &LevelVisibility::hiddenInThose)
-        .Field("shownFrom", &LevelVisibility::shownFrom)
-        .Field("hiddenFrom", &LevelVisibility::hiddenFrom);
+    schema.Field("hiddenInThose", &LevelVisibility::hiddenInThose);
 }
 
 void LevelVisibility::ApplyAllVisibilitiesFor(const AssetPtr<LevelBalancing>& level) {
@@ -63,12 +56,7 @@ bool LevelVisibility::ShouldHide(const AssetPtr<LevelBalancing>& level) const {
     const auto isNeighbour = [&](const auto& other) {
         return other && other->location() == level->location();
     };
-    if (!std::ranges::any_of(hiddenInThose, isNeighbour) && !isNeighbour(shownFrom) &&
-        !isNeighbour(hiddenFrom))
-        return true;
-    const int place = PlaceOf(*level);
-    return isHiddenFor(level) || (isNeighbour(shownFrom) && place < PlaceOf(*shownFrom)) ||
-           (isNeighbour(hiddenFrom) && place >= PlaceOf(*hiddenFrom));
+    return isHiddenFor(level) || std::ranges::none_of(hiddenInThose, isNeighbour);
 }
 
 bool LevelVisibility::isHiddenFor(const AssetPtr<LevelBalancing>& level) const {

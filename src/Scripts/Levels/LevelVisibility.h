@@ -10,7 +10,7 @@ class BasePopupDialog;
 }
 
 /// Keeps its object out of some levels of a location, and out of all levels of the locations of which it
-/// names none. The object is written as inactive, and switched on as a level that shows it loads.
+/// lists none. The object is written as inactive, and switched on as a level that shows it loads.
 class LevelVisibility : public Kvo::KvoMono {
 public:
     static void Describe(Schema<LevelVisibility>& schema);
@@ -45,6 +45,4 @@ protected:
 
 private:
     std::vector<AssetPtr<LevelBalancing>> hiddenInThose;
-    AssetPtr<LevelBalancing> shownFrom;   // hidden in the levels of its location listed before this one
-    AssetPtr<LevelBalancing> hiddenFrom;  // hidden in this level of its location and those listed after it
 };

@@ -78,32 +78,19 @@ TEST_F(RoutingTest, BadRequestsLoadNothing) {
 }
 
 TEST_F(RoutingTest, ObjectsShowOnlyInTheirLocationsOtherLevels) {
-    Write("A.yaml", "{ type: Location, commonScenes: Common, levels: [A1, A2, A3] }");
-    Write("A3.yaml", "extends: A1");
     Write("Common.scene.yaml", R"(
         - LevelScheduler:
         - { name: Desk, active: false, LevelVisibility: { hiddenInThose: [A2] } }
-        - { name: Late, active: false, LevelVisibility: { shownFrom: A2 } }
-        - { name: StandIn, active: false, LevelVisibility: { hiddenFrom: A2 } }
         - { name: Unlisted, active: false, LevelVisibility: }
         - name: Sign
           SpriteRenderer: { sprite: Interface/Sky/Art/sky }
           SpritePerVisibility:
             hiddenInThose: [A2]
             spriteChanges: [{ originalSprite: Interface/Sky/Art/sky, newSprite: Interface/Sky/Art/plane }])");
-    struct Shown {
-        const char* level;
-        bool desk, late, standIn;
-    };
-    for (const auto& [level, desk, late, standIn] : {Shown{"A1", true, false, true},
-                                                     {"A2", false, true, false},
-                                                     {"A3", true, true, false},
-                                                     {"B1", false, false, false}}) {
+    for (const auto& [level, shown] : {std::pair{"A1", true}, {"A2", false}, {"B1", false}}) {
         EnterLevel(level);
-        EXPECT_EQ(static_cast<bool>(FindObject("Desk")), desk) << level;
-        EXPECT_EQ(static_cast<bool>(FindObject("Late")), late) << level;
-        EXPECT_EQ(static_cast<bool>(FindObject("StandIn")), standIn) << level;
-        EXPECT_EQ(Get<SpriteRenderer>("Sign").sprite->Name(), desk ? "sky" : "plane") << level;
+        EXPECT_EQ(static_cast<bool>(FindObject("Desk")), shown) << level;
+        EXPECT_EQ(Get<SpriteRenderer>("Sign").sprite->Name(), shown ? "sky" : "plane") << level;
         EXPECT_FALSE(FindObject("Unlisted"));
     }
 
