@@ -1,6 +1,7 @@
 #include "Chores.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 #include "Engine/Interface/ScreenSpace.h"
@@ -31,9 +32,9 @@ namespace Playtest {
 namespace {
 
 // Urgencies: a passenger is sent on before anyone is served, since that costs the heroine nothing and a
-// quick send scores; a checkout that is due goes before further service, as its hearts are the score.
+// quick send scores. Serving and a checkout that is due go by the patience of whom they are for, the least
+// patient first, so that nobody leaves while she is at the till.
 constexpr float sending = 300;
-constexpr float checkingOut = 250;
 constexpr float serving = 200;
 constexpr float restocking = 50;
 
@@ -235,16 +236,18 @@ void AddCheckout(std::vector<Chore>& chores) {
         return;
     bool full = true;
     bool draining = false;
+    float leastPatience = std::numeric_limits<float>::max();
     for (const auto& spot : checkout->Spots()) {
         full = full && spot->IsOccupied();
-        if (spot->IsOccupied())
-            draining =
-                draining || spot->GetOccupant()->mood->GetState() != CustomerMood::State::BeforeMoodDropping;
+        if (!spot->IsOccupied()) continue;
+        const Customer& customer = *spot->GetOccupant();
+        draining = draining || customer.mood->GetState() != CustomerMood::State::BeforeMoodDropping;
+        leastPatience = std::min(leastPatience, Patience(customer));
     }
     // Passengers checked out in a row make a combo, the longer the better, so the line waits while its
     // hearts keep and others are on their way.
     if (!full && !draining && MoreAreComing()) return;
-    chores.push_back({.taps = {Tapping(checkout)}, .urgency = checkingOut});
+    chores.push_back({.taps = {Tapping(checkout)}, .urgency = serving - leastPatience});
 }
 
 bool Refills(const SelfCookingItemButton& machine, const Ref<ItemButton>& button) {
