@@ -1,7 +1,6 @@
 #include "Chores.h"
 
 #include <algorithm>
-#include <limits>
 #include <ranges>
 
 #include "Engine/Interface/ScreenSpace.h"
@@ -28,9 +27,11 @@ namespace Playtest {
 namespace {
 
 // Urgencies: a passenger is sent on before anyone is served, since that costs the heroine nothing and a
-// quick send scores. Serving and a checkout that is due go by the patience of whom they are for, the least
-// patient first, so that nobody leaves while she is at the till.
+// quick send scores; a checkout that is due goes before further service, as its hearts are the score, but
+// after serving someone down to the last heart, who would leave while she is at the till. Among those
+// served, the least patient go first.
 constexpr float sending = 300;
+constexpr float checkingOut = 250;
 constexpr float serving = 200;
 
 using Points = std::vector<Vector2>;
@@ -195,7 +196,8 @@ void AddServing(const Ref<Customer>& customer, std::vector<Chore>& chores) {
     // A service's gesture game is drawn once it pops up (Gestures.cpp).
     if (customer->GetCharacter()->work || WillServe(*customer, *station)) return;
 
-    Chore chore{.urgency = serving - Patience(*customer),
+    const float patience = Patience(*customer);
+    Chore chore{.urgency = (patience < 1 ? checkingOut + 1 : serving) - patience,
                 .mayWait = customer->mood->GetState() == CustomerMood::State::BeforeMoodDropping};
     if (const AssetPtr<Product> product = ProductRequest::ProductOf(order.service);
         product && OnTheTray(product) <= WillHandOver(product)) {
@@ -231,18 +233,16 @@ void AddCheckout(std::vector<Chore>& chores) {
         return;
     bool full = true;
     bool draining = false;
-    float leastPatience = std::numeric_limits<float>::max();
     for (const auto& spot : checkout->Spots()) {
         full = full && spot->IsOccupied();
-        if (!spot->IsOccupied()) continue;
-        const Customer& customer = *spot->GetOccupant();
-        draining = draining || customer.mood->GetState() != CustomerMood::State::BeforeMoodDropping;
-        leastPatience = std::min(leastPatience, Patience(customer));
+        if (spot->IsOccupied())
+            draining =
+                draining || spot->GetOccupant()->mood->GetState() != CustomerMood::State::BeforeMoodDropping;
     }
     // Passengers checked out in a row make a combo, the longer the better, so the line waits while its
     // hearts keep and others are on their way.
     if (!full && !draining && MoreAreComing()) return;
-    chores.push_back({.taps = {Tapping(checkout)}, .urgency = serving - leastPatience});
+    chores.push_back({.taps = {Tapping(checkout)}, .urgency = checkingOut});
 }
 
 }  // namespace
