@@ -18,7 +18,7 @@ namespace {
 using Products = std::set<AssetPtr<Product>>;
 
 bool IsInPlay(Ref<GameButton> button) {
-    return button && button->GetGameObject().IsActiveInHierarchy() && button->IsAvailableForGameplay();
+    return button && button->IsInPlay();
 }
 
 Products ProductsOnOffer() {

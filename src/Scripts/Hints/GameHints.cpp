@@ -44,15 +44,6 @@ std::vector<Ref<Customer>> OnTheFloor(const std::vector<Ref<PersistentCustomer>>
     return all;
 }
 
-/// Whether the heroine has been sent to work on it, and has yet to begin.
-bool WillWorkOn(const GameButton& button) {
-    const Ref<Hero> hero = Hero::Instance();
-    return hero && std::ranges::any_of(hero->StateQueue(), [&](const StateParam& action) {
-               const auto work = std::dynamic_pointer_cast<const WorkStateParam>(action);
-               return work && work->button == &button;
-           });
-}
-
 bool TrayHolds(const AssetPtr<Product>& product) {
     const Ref<Hero> hero = Hero::Instance();
     return hero && hero->GetInventory() && hero->GetInventory()->Contains(product);
@@ -199,10 +190,7 @@ void ProductAskedHint::OnStartOfShift() {
     isInTuto = IsFirstLevelOfItsFloor();
     helpedCustomer = nullptr;
     DropPath();
-    productButtons = FindObjectsOfType<ProductButton>();
-    compoundAssemblers = FindObjectsOfType<CompoundAssembler>();
-    selfCookers = FindObjectsOfType<SelfCookingItemButton>();
-    cookerButtons = FindObjectsOfType<CookerButton>();
+    sources = ProductSources::OnTheFloor();
     keepingPlaces = FindObjectsOfType<PersistentCustomer>();
 }
 
@@ -315,28 +303,21 @@ Ref<GameButton> ProductAskedHint::GetGameButtonHint() {
     }
     const AssetPtr<Product> asked = ProductRequest::ProductOf(helpedCustomer->currentOrder().service);
     if (TrayHolds(asked)) return nullptr;
-    for (auto it = productButtons.rbegin(); it != productButtons.rend(); ++it) {
-        if (*it && (*it)->loot.product == asked) return *it;
-    }
-    for (auto it = compoundAssemblers.rbegin(); it != compoundAssemblers.rend(); ++it) {
-        if (!*it || !(*it)->CanLoot(asked)) continue;
-        ingredientsForAskedProduct = (*it)->GetRequiredIngredientButtonsToLoot(asked);
+    if (const Ref<ProductButton> button = sources.ButtonFor(asked)) return button;
+    if (const CompoundRecipe* recipe = sources.RecipeFor(asked)) {
+        ingredientsForAskedProduct.emplace();
+        for (const CompoundRecipeStep& step : recipe->steps)
+            ingredientsForAskedProduct->push_back(step.button);
         currentIngredientForAskedProduct = 0;
         if (ingredientsForAskedProduct->empty()) return nullptr;
         return ingredientsForAskedProduct->front();
     }
     // A cooked product is taken out of its machine once it is ready. While the machine stands idle, what goes
     // into it is pointed at, if a button gives it; while it cooks, nothing.
-    for (const Ref<SelfCookingItemButton>& machine : selfCookers) {
-        if (!machine || !machine->CanLoot(asked)) continue;
+    if (const Ref<SelfCookingItemButton> machine = sources.MachineFor(asked)) {
         if (machine->IsReady()) return machine;
         if (!machine->CanCook()) return nullptr;
-        const AssetPtr<Product> raw = machine->GetCookingToLoot(asked)->cookingItem.product;
-        for (const Ref<CookerButton>& cooker : cookerButtons) {
-            if (cooker && cooker->cookingItem.product == raw && cooker->IsAvailable() && !WillWorkOn(*cooker))
-                return cooker;
-        }
-        return nullptr;
+        return sources.FreeCookerFor(machine->GetCookingToLoot(asked)->cookingItem.product);
     }
     throw std::runtime_error("Unable to find a way to give Customer '" + helpedCustomer->Name() +
                              "' what they want.");

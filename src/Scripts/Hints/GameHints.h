@@ -6,18 +6,15 @@
 
 #include "Framework/Prelude.h"
 #include "Scripts/Products/Product.h"
+#include "Scripts/Products/ProductSources.h"
 
-class CompoundAssembler;
-class CookerButton;
 class Customer;
 class GameButton;
 class HintManager;
 class IngredientButton;
 class ItemButton;
 class PersistentCustomer;
-class ProductButton;
 class RestockButton;
-class SelfCookingItemButton;
 struct Restock;
 
 /// One kind of hint. It follows the game through events and says whether it wants the arrow, from which
@@ -124,10 +121,7 @@ public:
     bool WantToShowHint() override;
 
     std::vector<Ref<Customer>> customersAskingForProduct;
-    std::vector<Ref<ProductButton>> productButtons;
-    std::vector<Ref<CompoundAssembler>> compoundAssemblers;
-    std::vector<Ref<SelfCookingItemButton>> selfCookers;
-    std::vector<Ref<CookerButton>> cookerButtons;
+    ProductSources sources;  // as the shift began
     Ref<Customer> helpedCustomer;
     std::optional<std::vector<Ref<IngredientButton>>> ingredientsForAskedProduct;
     int currentIngredientForAskedProduct = 0;

@@ -80,7 +80,8 @@ void CompoundAssembler::OnDestroy() {
 }
 
 void CompoundAssembler::OnIngredientClicked(Ref<IngredientButton> button) {
-    if (!button->IsAvailable()) return Engine::Log::Info("Is not available");
+    // A dish whose stock the taps before it have taken could never be made, and would hold its slot.
+    if (!button->IsAvailable() || !button->WillBeAvailable()) return Engine::Log::Info("Is not available");
     if (!IsForMe(button)) return Engine::Log::Info("Is not for me");
 
     std::shared_ptr<PredictedCompound> prediction =
@@ -100,7 +101,7 @@ void CompoundAssembler::OnClickedElsewhere() {
     } else if (!predictedCompounds.empty() && !predictedCompounds.back()->IsFullyPredicted()) {
         const std::shared_ptr<PredictedCompound> abandoned = predictedCompounds.back();
         predictedCompounds.pop_back();
-        abandoned->GiveBackPredictedStock();
+        abandoned->GiveBackStock(false);
         abandoned->ClearReservation();
     }
 }
@@ -146,7 +147,7 @@ void CompoundAssembler::ClearWorkCompound(StepResult result) {
     if (const auto compound = std::exchange(currentWorkCompound, nullptr)) {
         std::erase(predictedCompounds, compound);
         compound->ClearReservation();
-        if (result != StepResult::completed) compound->GiveBackWorkedStock();
+        if (result != StepResult::completed) compound->GiveBackStock(true);
         for (CompoundRecipe& recipe : recipes) recipe.Reset();
     }
     if (result != StepResult::completed) GameEventSystem::Events().compoundCancelled.Invoke(this);

@@ -28,7 +28,7 @@ void ItemButton::Describe(Schema<ItemButton>& schema) {
 }
 
 void ItemButton::SetCurrentQuantity(int quantity) {
-    if (quantity > currentQuantity) SetPredictedQuantity(quantity);
+    if (quantity > currentQuantity) SetPredictedQuantity(quantity - waitingTaps);
     currentQuantity = std::max(0, std::min(quantity, maxQuantity));
     if (stockRenderer)
         stockRenderer->sprite = hasStock ? GameParameters::Get().spriteForStock(currentQuantity) : nullptr;
@@ -36,6 +36,7 @@ void ItemButton::SetCurrentQuantity(int quantity) {
 
 void ItemButton::ConsumeItem() {
     if (hasStock) {
+        waitingTaps = std::max(0, waitingTaps - 1);
         SetCurrentQuantity(currentQuantity - 1);
         CheckMaterialForQuantity();
     }
@@ -43,7 +44,20 @@ void ItemButton::ConsumeItem() {
 }
 
 void ItemButton::PreConsumeItem() {
-    if (hasStock) SetPredictedQuantity(predictedQuantity - 1);
+    if (!hasStock) return;
+    SetPredictedQuantity(predictedQuantity - 1);
+    ++waitingTaps;
+}
+
+void ItemButton::GiveBackPreConsumed() {
+    if (!hasStock) return;
+    SetPredictedQuantity(predictedQuantity + 1);
+    waitingTaps = std::max(0, waitingTaps - 1);
+}
+
+void ItemButton::ForeseeOnlyWhatIsThere() {
+    waitingTaps = 0;
+    SetPredictedQuantity(currentQuantity);
 }
 
 void ItemButton::CheckMaterialForQuantity() {
@@ -88,6 +102,7 @@ void ItemButton::OnEnable() {
         events->restockClicked.AddListener(this, &ItemButton::OnRestockClicked);
         if (hasStock) events->restock.AddListener(this, &ItemButton::OnRestock);
     }
+    waitingTaps = 0;
     SetCurrentQuantity(initialQuantity);
     ServiceButton::OnEnable();
 }

@@ -16,17 +16,23 @@ public:
 
     int CurrentQuantity() const { return currentQuantity; }
 
-    /// A rise also resets the predicted stock.
+    /// A rise also foresees the stock anew, keeping back what the taps that wait for the heroine will take;
+    /// a restock still on its way is then forgotten until it lands.
     void SetCurrentQuantity(int quantity);
 
     /// May be negative.
     int PredictedQuantity() const { return predictedQuantity; }
     void SetPredictedQuantity(int quantity) { predictedQuantity = std::min(maxQuantity, quantity); }
+    /// Foresees just what is there, forgetting the taps that wait, as a product button does after its work.
+    void ForeseeOnlyWhatIsThere();
 
     virtual bool IsAvailable() const { return !hasStock || currentQuantity > 0; }
     virtual void ConsumeItem();
     virtual bool WillBeAvailable() const { return !hasStock || predictedQuantity > 0; }
+    /// A tap that the heroine will take one for.
     virtual void PreConsumeItem();
+    /// A tap whose work has been called off.
+    void GiveBackPreConsumed();
 
     /// Greys it while it is sold out.
     void CheckMaterialForQuantity();
@@ -65,6 +71,7 @@ private:
 
     int currentQuantity = 0;
     int predictedQuantity = 0;
+    int waitingTaps = 0;  // taken off the predicted stock, and not yet off the real one
     Ref<SpriteRenderer> stockRenderer;
 };
 

@@ -73,19 +73,17 @@ void PredictedCompound::ClearReservation() {
     if (const auto reservation = std::exchange(inventoryReservation, nullptr)) reservation->Release();
 }
 
-void PredictedCompound::GiveBackWorkedStock() const {
-    for (int i = 0; i < WorkStep(); ++i) {
-        IngredientButton& button = *FirstRecipe().GetStep(i).button;
-        if (!button.hasStock) continue;
-        button.SetCurrentQuantity(button.CurrentQuantity() + 1);
-        button.CheckMaterialForQuantity();
-    }
-}
-
-void PredictedCompound::GiveBackPredictedStock() const {
+void PredictedCompound::GiveBackStock(bool worked) const {
+    const int taken = worked ? WorkStep() : 0;
     for (int i = 0; i < predictionStep; ++i) {
         IngredientButton& button = *FirstRecipe().GetStep(i).button;
-        if (button.hasStock) button.SetPredictedQuantity(button.PredictedQuantity() + 1);
+        if (!button.hasStock) continue;
+        if (i >= taken) {
+            button.GiveBackPreConsumed();
+            continue;
+        }
+        button.SetCurrentQuantity(button.CurrentQuantity() + 1);
+        button.CheckMaterialForQuantity();
     }
 }
 

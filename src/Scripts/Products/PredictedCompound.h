@@ -46,8 +46,9 @@ public:
     void ClearReservation();
     bool HoldsReservation() const { return inventoryReservation != nullptr; }
 
-    void GiveBackWorkedStock() const;
-    void GiveBackPredictedStock() const;
+    /// Dropped: what the heroine has taken for it goes back, and what its taps foresaw her taking. Only the
+    /// oldest has been worked on.
+    void GiveBackStock(bool worked) const;
 
     std::string ToString() const;
 

@@ -42,5 +42,5 @@ void ProductButton::OnWorkFinished(Ref<GameButton> button) {
         loot.Execute();
         ConsumeItem();
     }
-    if (hasStock) SetPredictedQuantity(CurrentQuantity());
+    if (hasStock) ForeseeOnlyWhatIsThere();
 }

@@ -66,6 +66,8 @@ public:
     void ApplyUpgradeLevel(int level) override;
     void DisplayUpgradable(bool display) override;
     bool IsAvailableForGameplay() const override { return currentUpgradeLevel >= 0; }
+    /// Shown on this floor, and not held back for the shop.
+    bool IsInPlay() const { return GetGameObject().IsActiveInHierarchy() && IsAvailableForGameplay(); }
     AssetPtr<Sprite> ShopOutlineSprite() const override { return shopOutlineSprite; }
     void SetShopOutlineSprite(AssetPtr<Sprite> sprite) override { shopOutlineSprite = std::move(sprite); }
     Vector2 ShopOutlinePosition() const override { return shopOutlinePosition.WorldPosition(); }

@@ -103,6 +103,23 @@ TEST_F(RecipeTest, AFullyTappedDishThatIsInterruptedFreesItsSlot) {
     LetHerFinish();
     EXPECT_EQ(OnTray(), "");
     EXPECT_EQ(StockOf("X"), 3);
+    EXPECT_EQ(Get<ItemButton>("Y").PredictedQuantity(), StockOf("Y"));  // its tap was never worked
+}
+
+TEST_F(RecipeTest, ARestockThatLandsAheadOfTheHeroineKeepsBackWhatTheTapsBeforeItWillTake) {
+    Open(Recipe("YX", "tea"), 3, 1);
+    Record({"heroMistake"});
+    TapOn({"Y", "X", "Crate", "Y", "X"});
+    StepUntilEvent("restockCount");
+    ASSERT_EQ(StockOf("Y"), 1);
+    EXPECT_EQ(Get<ItemButton>("Y").PredictedQuantity(), 0);
+
+    TapOn({"Y"});  // the second dish takes the one that landed
+    EXPECT_EQ(OnTray(), "tea (tea)");
+    LetHerFinish();
+    EXPECT_EQ(OnTray(), "tea tea");
+    EXPECT_THAT(heard, ElementsAre("heroMistake"));  // at Y, which has none left
+    EXPECT_THAT(TakeWarnings(), IsEmpty());
 }
 
 TEST_F(RecipeTest, ADishWhoseIngredientsHaveAllRunOutFreesItsSlot) {

@@ -5,6 +5,7 @@
 
 #include "Engine/Interface/ScreenSpace.h"
 #include "Engine/Scene/Search.h"
+#include "Fetching.h"
 #include "Hand.h"
 #include "Objectives.h"
 #include "Scripts/Balloons/Balloon.h"
@@ -16,13 +17,8 @@
 #include "Scripts/Characters/Hero/WorkState.h"
 #include "Scripts/GameBar/TrayItemUI.h"
 #include "Scripts/Levels/LevelBalancing.h"
-#include "Scripts/Products/CompoundAssembler.h"
-#include "Scripts/Products/CookerButton.h"
-#include "Scripts/Products/IngredientButton.h"
 #include "Scripts/Products/Inventory.h"
-#include "Scripts/Products/ProductButton.h"
-#include "Scripts/Products/RestockButton.h"
-#include "Scripts/Products/SelfCookingItemButton.h"
+#include "Scripts/Products/ItemButton.h"
 #include "Scripts/Shift/LevelScheduler.h"
 #include "Scripts/Stations/CheckoutStation.h"
 #include "Scripts/Stations/WaitingRoom.h"
@@ -31,11 +27,12 @@ namespace Playtest {
 namespace {
 
 // Urgencies: a passenger is sent on before anyone is served, since that costs the heroine nothing and a
-// quick send scores; a checkout that is due goes before further service, as its hearts are the score.
+// quick send scores; a checkout that is due goes before further service, as its hearts are the score, but
+// after serving someone down to the last heart, who would leave while she is at the till. Among those
+// served, the least patient go first.
 constexpr float sending = 300;
 constexpr float checkingOut = 250;
 constexpr float serving = 200;
-constexpr float restocking = 50;
 
 using Points = std::vector<Vector2>;
 
@@ -199,7 +196,8 @@ void AddServing(const Ref<Customer>& customer, std::vector<Chore>& chores) {
     // A service's gesture game is drawn once it pops up (Gestures.cpp).
     if (customer->GetCharacter()->work || WillServe(*customer, *station)) return;
 
-    Chore chore{.urgency = serving - Patience(*customer),
+    const float patience = Patience(*customer);
+    Chore chore{.urgency = (patience < 1 ? checkingOut + 1 : serving) - patience,
                 .mayWait = customer->mood->GetState() == CustomerMood::State::BeforeMoodDropping};
     if (const AssetPtr<Product> product = ProductRequest::ProductOf(order.service);
         product && OnTheTray(product) <= WillHandOver(product)) {
@@ -247,119 +245,6 @@ void AddCheckout(std::vector<Chore>& chores) {
     chores.push_back({.taps = {Tapping(checkout)}, .urgency = checkingOut});
 }
 
-bool Refills(const SelfCookingItemButton& machine, const Ref<ItemButton>& button) {
-    return machine.ResultIsRestock() &&
-           std::ranges::any_of(machine.cookingToRestockItems, [&](const CookingToRestock& process) {
-               return process.restock.ContainsItem(button);
-           });
-}
-
-/// A batch for a machine that cooks a restock: picked up once it is ready, left alone while it cooks, and
-/// else its raw item fetched from the cooker.
-std::vector<Target> BatchFor(const Ref<SelfCookingItemButton>& machine) {
-    if (WillWorkOn(*machine)) return {};
-    if (machine->IsReady()) return {Tapping(machine)};
-    if (!machine->CanCook()) return {};
-    for (const CookingToRestock& process : machine->cookingToRestockItems) {
-        for (const Ref<CookerButton>& cooker : FindObjectsOfType<CookerButton>()) {
-            if (IsInPlay(cooker) && cooker->cookingItem.product == process.cookingItem.product &&
-                cooker->IsAvailable() && !WillWorkOn(*cooker))
-                return {Tapping(cooker)};
-        }
-    }
-    return {};
-}
-
-void AddRestocks(std::vector<Chore>& chores) {
-    for (const Ref<RestockButton>& crate : FindObjectsOfType<RestockButton>()) {
-        if (!IsInPlay(crate) || WillWorkOn(*crate)) continue;
-        const bool soldOut = std::ranges::any_of(crate->restock.itemButtons, [](const Ref<ItemButton>& item) {
-            return IsInPlay(item) && item->hasStock && item->PredictedQuantity() <= 0;
-        });
-        if (soldOut) chores.push_back({.taps = {Tapping(crate)}, .urgency = restocking});
-    }
-    for (const Ref<SelfCookingItemButton>& machine : FindObjectsOfType<SelfCookingItemButton>()) {
-        if (!IsInPlay(machine) || !machine->ResultIsRestock()) continue;
-        const bool soldOut =
-            std::ranges::any_of(FindObjectsOfType<ItemButton>(), [&](const Ref<ItemButton>& item) {
-                return IsInPlay(item) && item->hasStock && item->PredictedQuantity() <= 0 &&
-                       Refills(*machine, item);
-            });
-        if (std::vector<Target> taps = soldOut ? BatchFor(machine) : std::vector<Target>{}; !taps.empty())
-            chores.push_back({.taps = std::move(taps), .urgency = restocking});
-    }
-}
-
-std::vector<Target> WithStock(const Ref<ItemButton>& button, bool& ready) {
-    // The stock that is on its way counts for the heroine, but an ingredient's tap is heard only once it
-    // has landed.
-    if (button->WillBeAvailable()) {
-        if (IsA<IngredientButton>(*button) && !button->IsAvailable()) {
-            ready = false;
-            return {};
-        }
-        return {Tapping(button)};
-    }
-    ready = false;
-    for (const Ref<RestockButton>& crate : FindObjectsOfType<RestockButton>()) {
-        if (IsInPlay(crate) && crate->restock.ContainsItem(button) && !WillWorkOn(*crate))
-            return {Tapping(crate)};
-    }
-    for (const Ref<SelfCookingItemButton>& machine : FindObjectsOfType<SelfCookingItemButton>()) {
-        if (IsInPlay(machine) && Refills(*machine, button)) return BatchFor(machine);
-    }
-    return {};
-}
-
-/// The ingredients of a recipe in their order, if all are in play.
-std::vector<Target> Ingredients(const CompoundRecipe& recipe, bool& ready) {
-    std::vector<Target> taps;
-    for (const CompoundRecipeStep& step : recipe.steps) {
-        if (!IsInPlay(step.button)) return {};
-        std::vector<Target> more = WithStock(step.button, ready);
-        if (more.empty() || !ready) return more;
-        taps.insert(taps.end(), more.begin(), more.end());
-    }
-    return taps;
-}
-
-/// A recipe that ends with that product, as loot or as an item to cook.
-const CompoundRecipe* RecipeFor(const AssetPtr<Product>& product, bool cooks) {
-    for (const Ref<CompoundAssembler>& assembler : FindObjectsOfType<CompoundAssembler>()) {
-        for (const CompoundRecipe& recipe : assembler->recipes) {
-            if (recipe.Cooks() == cooks && recipe.GetResult().product == product) return &recipe;
-        }
-    }
-    return nullptr;
-}
-
-const LootObject* Cooked(const SelfCookingItemButton& machine) {
-    return dynamic_cast<const LootObject*>(machine.result());
-}
-
-/// A raw item into a machine that cooks it into the product, by its cooker or its recipe.
-std::vector<Target> ToCook(const AssetPtr<Product>& product) {
-    bool ignored = true;
-    for (const Ref<SelfCookingItemButton>& machine : FindObjectsOfType<SelfCookingItemButton>()) {
-        if (!IsInPlay(machine) || !machine->ResultIsLoot() || !machine->CanCook() ||
-            !machine->CanLoot(product))
-            continue;
-        const AssetPtr<Product> raw = machine->GetCookingToLoot(product)->cookingItem.product;
-        for (const Ref<CookerButton>& cooker : FindObjectsOfType<CookerButton>()) {
-            if (IsInPlay(cooker) && cooker->cookingItem.product == raw && cooker->IsAvailable() &&
-                !WillWorkOn(*cooker))
-                return {Tapping(cooker)};
-        }
-        // A machine takes one dish at a time: while she is yet to finish one for it, another would be her
-        // mistake.
-        if (const CompoundRecipe* recipe = RecipeFor(raw, true)) {
-            if (WillWorkOn(*recipe->GetLastStep().button)) return {};
-            return Ingredients(*recipe, ignored);
-        }
-    }
-    return {};
-}
-
 }  // namespace
 
 Target Tapping(Ref<GameButton> button) {
@@ -376,30 +261,11 @@ Target Tapping(Ref<GameButton> button) {
 }
 
 bool IsInPlay(const Ref<GameButton>& button) {
-    return button && button->GetGameObject().IsActiveInHierarchy() && button->IsAvailableForGameplay();
+    return button && button->IsInPlay();
 }
 
 bool WillWorkOn(const GameButton& button) {
-    return std::ranges::any_of(Queued<WorkStateParam>(),
-                               [&](const auto& work) { return work->button == &button; });
-}
-
-std::vector<Target> TapsToGet(const AssetPtr<Product>& product, bool& ready) {
-    ready = true;
-    for (const Ref<ProductButton>& button : FindObjectsOfType<ProductButton>()) {
-        if (IsInPlay(button) && button->loot.product == product) return WithStock(button, ready);
-    }
-    if (const CompoundRecipe* recipe = RecipeFor(product, false)) return Ingredients(*recipe, ready);
-
-    // What cooks by itself is collected once it is ready, and left alone while it cooks.
-    for (const Ref<SelfCookingItemButton>& machine : FindObjectsOfType<SelfCookingItemButton>()) {
-        const LootObject* cooked = IsInPlay(machine) ? Cooked(*machine) : nullptr;
-        if (!cooked || cooked->product != product || WillWorkOn(*machine)) continue;
-        if (machine->IsReady()) return {Tapping(machine)};
-        if (machine->IsCooking()) return {};
-    }
-    ready = false;
-    return ToCook(product);
+    return Hero::Instance()->WillWorkOn(button);
 }
 
 std::vector<Chore> ChoresOnTheFloor(bool playsAhead) {

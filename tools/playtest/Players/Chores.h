@@ -31,11 +31,6 @@ struct Chore {
 /// player who plays ahead also plans for the objective several chores at once.
 std::vector<Chore> ChoresOnTheFloor(bool playsAhead);
 
-/// The taps that put one more of a product on the tray, beginning now, or none if it can't be had now.
-/// `ready` tells whether the product is there once they are done; it is not for a product that has yet to
-/// cook. This is where a new kind of product button is taught.
-std::vector<Target> TapsToGet(const AssetPtr<Product>& product, bool& ready);
-
 Target Tapping(Ref<GameButton> button);
 bool IsInPlay(const Ref<GameButton>& button);
 /// Whether the heroine has been sent to work on it, and has yet to finish.

@@ -65,6 +65,13 @@ bool Hero::WillConsumeAnyProductFromInventory() const {
     return false;
 }
 
+bool Hero::WillWorkOn(const GameButton& button) const {
+    return std::ranges::any_of(_stateQueue, [&](const StateParam& action) {
+        const auto work = std::dynamic_pointer_cast<const WorkStateParam>(action);
+        return work && work->button == &button;
+    });
+}
+
 void Hero::OnActionFinished() {
     DropRunningAction();
     if (_stateQueue.empty()) {

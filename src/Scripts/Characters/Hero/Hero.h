@@ -22,6 +22,9 @@ public:
     bool WillConsumeProduct(const AssetPtr<Product>& product) const;
     bool WillConsumeAnyProductFromInventory() const;
 
+    /// Whether she has been sent to work on it, and has yet to finish.
+    bool WillWorkOn(const GameButton& button) const;
+
     StateParam FirstParamInQueue() const { return _stateQueue.empty() ? nullptr : _stateQueue.front(); }
     void OnActionFinished() override;
 
