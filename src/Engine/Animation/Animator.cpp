@@ -109,14 +109,14 @@ void Animator::SetSpeed(float value) {
 
 void Animator::SetFloat(Id parameter, float value) {
     const auto index = Expect(parameter);
-    if (!index || values[*index] == value) return;
-    values[*index] = value;
+    if (!index || values[*index].value == value) return;
+    values[*index].value = value;
     WakeUp();
 }
 
 float Animator::GetFloat(Id parameter) const {
     const auto index = Expect(parameter);
-    return index ? values[*index] : 0;
+    return index ? values[*index].value : 0;
 }
 
 void Animator::Play(std::string_view state) {
@@ -167,9 +167,8 @@ void Animator::OnDisable() {
 }
 
 std::optional<std::size_t> Animator::IndexOf(Id parameter) const {
-    const auto parameters = Parameters();
-    const auto found = std::ranges::find(parameters, parameter.hash, &AnimatorParameter::nameHash);
-    return found == parameters.end() ? std::nullopt : std::optional(found - parameters.begin());
+    const auto found = std::ranges::find(values, parameter.hash, &ParameterValue::nameHash);
+    return found == values.end() ? std::nullopt : std::optional(found - values.begin());
 }
 
 std::optional<std::size_t> Animator::Expect(Id parameter) const {
@@ -204,7 +203,8 @@ void Animator::PrefetchTracks() const {
 void Animator::Restart() {
     WakeUp();
     values.clear();
-    for (const AnimatorParameter& parameter : Parameters()) values.push_back(parameter.initial);
+    for (const AnimatorParameter& parameter : Parameters())
+        values.push_back({parameter.nameHash, parameter.initial});
     current = {controller ? &controller->StartState() : nullptr};
     entered = false;
     restarted = true;
@@ -231,7 +231,7 @@ bool Animator::TakeTransition() {
     }
     const auto take = [this](const AnimatorTransition& transition) {
         for (const auto& condition : transition.conditions) {
-            if (condition.trigger) values[condition.parameter] = 0;
+            if (condition.trigger) values[condition.parameter].value = 0;
         }
         Switch(controller->States()[transition.target], transition.fade);
         return true;
@@ -249,7 +249,7 @@ bool Animator::TakeTransition() {
 
 bool Animator::IsOpen(const AnimatorTransition& transition) const {
     for (const auto& condition : transition.conditions) {
-        if (!condition.Holds(values[condition.parameter])) return false;
+        if (!condition.Holds(values[condition.parameter].value)) return false;
     }
     if (!transition.exitTime) return true;
 
@@ -297,7 +297,7 @@ void Animator::MoveOn(float seconds) {
 
 /// How fast a state gets through its clip, whichever end it starts from.
 float Animator::Pace(const AnimatorState& state) const {
-    return state.speedParameter ? values[*state.speedParameter] : std::abs(state.speed);
+    return state.speedParameter ? values[*state.speedParameter].value : std::abs(state.speed);
 }
 
 void Animator::Notify(Hook hook) {

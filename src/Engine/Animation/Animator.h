@@ -27,9 +27,9 @@ class Animator : public Component {
 public:
     /// A parameter, by its name or by the hash of that.
     struct Id {
-        Id(int hash) : hash(hash) {}
-        Id(std::string_view name) : hash(StringToHash(name)), name(name) {}
-        Id(const char* name) : Id(std::string_view(name)) {}
+        constexpr Id(int hash) : hash(hash) {}
+        constexpr Id(std::string_view name) : hash(StringToHash(name)), name(name) {}
+        constexpr Id(const char* name) : Id(std::string_view(name)) {}
         Id(const std::string& name) : Id(std::string_view(name)) {}
 
         int hash;
@@ -110,6 +110,11 @@ private:
         const AnimatorState* state;
         std::unique_ptr<Described> code;
     };
+    /// A parameter's hash beside its value, so that finding it reads nothing but the animator's own.
+    struct ParameterValue {
+        int nameHash;
+        float value;
+    };
     struct Playback {
         float ClipTime() const;
 
@@ -162,7 +167,7 @@ private:
     const AnimatorState* requested = nullptr;
     ClipPlayer* clipPlayer = nullptr;  // while one is enabled
     std::vector<Playback> fadingOut;
-    std::vector<float> values;                           // of the parameters
+    std::vector<ParameterValue> values;                  // in the order of the controller's parameters
     std::shared_ptr<std::vector<Behaviour>> behaviours;  // shared with a hook that is running
     Pose pose{*this};
 };
