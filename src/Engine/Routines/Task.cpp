@@ -28,7 +28,7 @@ RoutineHandle Task::Start(Component& owner, Routine routine) {
     const auto task = std::make_shared<Task>(owner, std::move(routine));
     const RoutineHandle handle(task);
     owner.Own(handle);
-    task->Execute([&] { task->Resume(); });
+    Execute(task, [&] { task->Resume(); });
     return handle;
 }
 
@@ -40,8 +40,8 @@ void Task::PollAll(RoutinePhase phase) {
             Prefetch(polling[i + 16].get());
             if (const Wait* wait = polling[i + 8]->wait) Prefetch(wait);
         }
-        const std::shared_ptr<Task> task = std::move(polling[i]);
-        if (!task->over) task->Execute([&] { task->Poll(); });
+        Task& task = *polling[i];
+        if (!task.over) Execute(std::move(polling[i]), [&] { task.Poll(); });
     }
     polling.clear();
 }
@@ -54,16 +54,16 @@ void Task::Stop() {
     root.reset();
 }
 
-/// Runs some of the routine's own code, during which its frames must stay put, then queues or ends it.
+/// The queue takes the task over, to spare copies of its pointer.
 template <class Step>
-void Task::Execute(Step step) {
-    executing = true;
-    if (!Guarded(owner, step)) over = true;
-    executing = false;
-    if (over) {
-        Stop();
+void Task::Execute(std::shared_ptr<Task> task, Step step) {
+    task->executing = true;
+    if (!Guarded(task->owner, step)) task->over = true;
+    task->executing = false;
+    if (task->over) {
+        task->Stop();
     } else {
-        QueueOf(phase).push_back(shared_from_this());
+        QueueOf(task->phase).push_back(std::move(task));
     }
 }
 

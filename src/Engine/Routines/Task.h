@@ -12,7 +12,7 @@ namespace Engine {
 class Component;
 
 /// A started routine together with the routines that it is awaiting, one inside the other.
-class Task : public std::enable_shared_from_this<Task> {
+class Task {
 public:
     /// Runs the routine to its first wait. The owner must stop it before it is freed.
     static RoutineHandle Start(Component& owner, Routine routine);
@@ -28,8 +28,9 @@ public:
 private:
     using Frame = std::coroutine_handle<Routine::promise_type>;
 
+    /// Runs some of the routine's own code, during which its frames must stay put, then queues or ends it.
     template <class Step>
-    void Execute(Step step);
+    static void Execute(std::shared_ptr<Task> task, Step step);
     void Poll();
     void Resume();
     void WaitOn(Wait* awaited);
