@@ -14,11 +14,12 @@
 namespace Kvo {
 namespace {
 
-/// The oldest first.
-std::vector<Ref<Pointable>>& PointableObjects() {
+/// The oldest first. A pointable leaves in OnDisable, before it can be freed, so that the hit test need
+/// not ask of each whether it is still there.
+std::vector<Pointable*>& PointableObjects() {
     struct Registry {
         Registry() { pointableObjects.reserve(1000); }
-        std::vector<Ref<Pointable>> pointableObjects;
+        std::vector<Pointable*> pointableObjects;
     };
     return Global<Registry>().pointableObjects;
 }
@@ -49,9 +50,9 @@ void PointerManager::OnDestroy() {
 }
 
 void PointerManager::AddPointableObject(Pointable& pointable) {
-    if (std::ranges::count(PointableObjects(), &pointable, &Ref<Pointable>::Get) > 0)
+    if (std::ranges::count(PointableObjects(), &pointable) > 0)
         throw std::logic_error("Already in pointable list : " + pointable.GetGameObject().Path());
-    PointableObjects().emplace_back(pointable);
+    PointableObjects().push_back(&pointable);
 }
 
 void PointerManager::RemovePointableObject(const Pointable& pointable) {
@@ -67,12 +68,12 @@ void PointerManager::ClearPointableList() {
 }
 
 Ref<Pointable> PointerManager::PointableAt(Vector2 point) {
-    Ref<Pointable> byPriority;
-    Ref<Pointable> nearest;
+    Pointable* byPriority = nullptr;
+    Pointable* nearest = nullptr;
     int bestPriority = std::numeric_limits<int>::min();
     float leastZ = std::numeric_limits<float>::max();
-    for (const Ref<Pointable>& pointable : PointableObjects() | std::views::reverse) {
-        if (!pointable || !pointable->HitboxesContainPoint(point)) continue;
+    for (Pointable* pointable : PointableObjects() | std::views::reverse) {
+        if (!pointable->HitboxesContainPoint(point)) continue;
         if (pointable->overridePriority && pointable->priority > bestPriority) {
             bestPriority = pointable->priority;
             byPriority = pointable;
