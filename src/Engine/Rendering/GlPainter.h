@@ -24,6 +24,8 @@ public:
                        std::span<const std::uint16_t> corners) override;
     void DrawQuads(const Brush& brush, const Matrix4& toWorld, std::span<const Vertex> quads) override;
     void BeginDirectDrawing() override;
+    void BeginLayer() override;
+    void EndLayer(float opacity) override;
 
 private:
     struct GpuVertex {
@@ -53,6 +55,9 @@ private:
     Batch* Add(const Brush& brush, const Matrix4& toWorld, std::span<const Vertex> shape);
     Batch& ChooseBatch(State state, const Rect& footprint);
 
+    /// A picture for a layer of that many pixels, free until the next Flush; its lower left holds them.
+    const RenderTexture& LayerPicture(Vector2Int size);
+
     /// The pixels that the vertices may touch.
     Rect Footprint(std::span<const GpuVertex> shape) const;
 
@@ -61,8 +66,11 @@ private:
     Rect Scissor(const Rect& clip, float z) const;
     Vector2 ToPixels(Vector4 clipPosition) const;
 
+    /// Draws the batches from `first` on into a framebuffer whose lower left is at `origin` in the
+    /// pixels of the view's target.
     void BindTarget() const;
-    void Apply(const Batch& batch) const;
+    void DrawBatches(std::size_t first, GLuint target, Vector2 origin);
+    void Apply(const Batch& batch, Vector2 origin) const;
     void Flush();
 
     // A program for each amount of work, since software GL pays for every operation on every pixel.
@@ -77,6 +85,11 @@ private:
     std::vector<GpuVertex> vertices;
     std::vector<GLuint> indices;
     std::vector<Batch> batches;
+    std::vector<std::pair<std::size_t, std::size_t>> openLayers;  // the first batch and vertex of each
+    std::vector<Rect> layerFootprints;
+    std::vector<std::unique_ptr<RenderTexture>> layerPictures;
+    std::size_t layerPicturesTaken = 0;  // since the last Flush
+    std::uint64_t lastLayerView = 0;     // the layer pictures go once none has been wanted for a while
 };
 
 }  // namespace Engine
