@@ -152,8 +152,8 @@ void GlPainter::EndLayer(float opacity) {
         max = glm::max(max, footprint.Max());
     }
     const Rect area = Rect::FromCorners(min, max);
-    const RenderTexture& picture = LayerPicture(Vector2Int(area.Size()));
-    const std::shared_ptr<GpuTexture>& gpu = Global<TextureStore>().Prepare(picture);
+    const LayerPicture& picture = TakeLayerPicture(Vector2Int(area.Size()));
+    const std::shared_ptr<GpuTexture>& gpu = picture.gpu;
     const GLuint layer = gpu->target->framebuffer.Name();
     glBindFramebuffer(GL_FRAMEBUFFER, layer);
     Gl::ResetState();
@@ -165,7 +165,7 @@ void GlPainter::EndLayer(float opacity) {
 
     // The picture goes back over the same pixels, with premultiplied colour: a camera's target keeps its
     // rows from the bottom up, as the view does.
-    const Vector2 uvMax = area.Size() / Vector2(picture.Size());
+    const Vector2 uvMax = area.Size() / Vector2(picture.size);
     const auto toClip = [&](Vector2 pixel) {
         return Vector4((pixel - view.viewport.Min()) / view.viewport.Size() * 2.f - 1.f, -1, 1);
     };
@@ -180,16 +180,26 @@ void GlPainter::EndLayer(float opacity) {
     for (const GLuint corner : {0, 1, 2, 2, 3, 0}) batch.indices.push_back(firstVertex + corner);
 }
 
-const RenderTexture& GlPainter::LayerPicture(Vector2Int size) {
+const GlPainter::LayerPicture& GlPainter::TakeLayerPicture(Vector2Int size) {
     lastLayerView = viewsBegun;
     if (layerPicturesTaken == layerPictures.size()) layerPictures.emplace_back();
-    std::unique_ptr<RenderTexture>& picture = layerPictures[layerPicturesTaken++];
-    if (!picture || glm::any(glm::lessThan(picture->Size(), size))) {
-        const Vector2Int grown = glm::max(picture ? picture->Size() : Vector2Int(0), size);
-        picture = std::make_unique<RenderTexture>((grown + layerPictureStep - 1) / layerPictureStep *
-                                                  layerPictureStep);
-    }
-    return *picture;
+    LayerPicture& picture = layerPictures[layerPicturesTaken++];
+    if (picture.gpu && glm::all(glm::lessThanEqual(size, picture.size))) return picture;
+
+    picture.size =
+        (glm::max(picture.size, size) + layerPictureStep - 1) / layerPictureStep * layerPictureStep;
+    picture.gpu = std::make_shared<GpuTexture>();
+    picture.gpu->target.emplace();
+    picture.gpu->bytes = std::size_t{4} * picture.size.x * picture.size.y;
+    glBindTexture(GL_TEXTURE_2D, picture.gpu->handle.Name());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, picture.size.x, picture.size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, picture.gpu->target->framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.gpu->handle.Name(),
+                           0);
+    return picture;
 }
 
 GlPainter::Batch* GlPainter::Add(const Brush& brush, const Matrix4& toWorld, std::span<const Vertex> shape) {

@@ -55,8 +55,13 @@ private:
     Batch* Add(const Brush& brush, const Matrix4& toWorld, std::span<const Vertex> shape);
     Batch& ChooseBatch(State state, const Rect& footprint);
 
-    /// A picture for a layer of that many pixels, free until the next Flush; its lower left holds them.
-    const RenderTexture& LayerPicture(Vector2Int size);
+    /// A picture that a layer of that many pixels is drawn into, its lower left, free until the next Flush.
+    /// It has no depth buffer, since nothing in a layer is depth-tested.
+    struct LayerPicture {
+        std::shared_ptr<GpuTexture> gpu;
+        Vector2Int size;
+    };
+    const LayerPicture& TakeLayerPicture(Vector2Int size);
 
     /// The pixels that the vertices may touch.
     Rect Footprint(std::span<const GpuVertex> shape) const;
@@ -87,7 +92,7 @@ private:
     std::vector<Batch> batches;
     std::vector<std::pair<std::size_t, std::size_t>> openLayers;  // the first batch and vertex of each
     std::vector<Rect> layerFootprints;
-    std::vector<std::unique_ptr<RenderTexture>> layerPictures;
+    std::vector<LayerPicture> layerPictures;
     std::size_t layerPicturesTaken = 0;  // since the last Flush
     std::uint64_t lastLayerView = 0;     // the layer pictures go once none has been wanted for a while
 };
