@@ -12,11 +12,11 @@ namespace {
 /// How many shapes a new one is compared with in search of a batch, which keeps the cost linear.
 constexpr int longestLookBack = 64;
 
-/// How many views may go by without a layer before the pictures kept for layers are let go.
-constexpr std::uint64_t viewsToKeepLayerPictures = 600;
+/// How many views may go by before a picture kept for layers and not used since is let go.
+constexpr std::uint64_t viewsToKeepLayerPictures = 120;
 
 /// Layer pictures grow in steps of this many pixels, so that a fading group that moves or scales keeps one.
-constexpr int layerPictureStep = 128;
+constexpr int layerPictureStep = 64;
 
 /// Up to about two texels a pixel, plain filtering misses none, and is sharper and faster than mipmaps.
 constexpr float mostTexelsPerPixel = 2.3f;
@@ -90,7 +90,9 @@ void GlPainter::Begin(const View& newView, GLuint newFramebuffer) {
     view.serial = ++viewsBegun;
     framebuffer = newFramebuffer;
     openLayers.clear();
-    if (viewsBegun - lastLayerView > viewsToKeepLayerPictures) layerPictures.clear();
+    std::erase_if(layerPictures, [&](const LayerPicture& picture) {
+        return viewsBegun - picture.lastView > viewsToKeepLayerPictures;
+    });
 }
 
 void GlPainter::DrawTriangles(const Brush& brush, const Matrix4& toWorld, std::span<const Vertex> shape,
@@ -160,7 +162,7 @@ void GlPainter::EndLayer(float opacity) {
     Gl::SetScissor(Rect{0, 0, area.width, area.height});  // it starts out clear over just those pixels
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    DrawBatches(first, layer, area.Min());
+    DrawBatches(std::span(batches).subspan(first), layer, area.Min());
     batches.resize(first);
 
     // The picture goes back over the same pixels, with premultiplied colour: a camera's target keeps its
@@ -181,25 +183,39 @@ void GlPainter::EndLayer(float opacity) {
 }
 
 const GlPainter::LayerPicture& GlPainter::TakeLayerPicture(Vector2Int size) {
-    lastLayerView = viewsBegun;
-    if (layerPicturesTaken == layerPictures.size()) layerPictures.emplace_back();
-    LayerPicture& picture = layerPictures[layerPicturesTaken++];
-    if (picture.gpu && glm::all(glm::lessThanEqual(size, picture.size))) return picture;
-
-    picture.size =
-        (glm::max(picture.size, size) + layerPictureStep - 1) / layerPictureStep * layerPictureStep;
-    picture.gpu = std::make_shared<GpuTexture>();
-    picture.gpu->target.emplace();
-    picture.gpu->bytes = std::size_t{4} * picture.size.x * picture.size.y;
-    glBindTexture(GL_TEXTURE_2D, picture.gpu->handle.Name());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, picture.size.x, picture.size.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, picture.gpu->target->framebuffer.Name());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.gpu->handle.Name(),
-                           0);
-    return picture;
+    const auto area = [](Vector2Int of) { return std::int64_t{of.x} * of.y; };
+    const Vector2Int rounded = (size + layerPictureStep - 1) / layerPictureStep * layerPictureStep;
+    // The smallest free one that fits, unless it is far too large: left unused, that one goes in time.
+    // Failing that, the largest free one grows, so that a layer that grows as it fades keeps to one.
+    LayerPicture* fitting = nullptr;
+    LayerPicture* largest = nullptr;
+    for (LayerPicture& picture : layerPictures) {
+        if (picture.taken) continue;
+        if (glm::all(glm::lessThanEqual(size, picture.size)) && area(picture.size) <= 4 * area(rounded) &&
+            (!fitting || area(picture.size) < area(fitting->size)))
+            fitting = &picture;
+        if (!largest || area(picture.size) > area(largest->size)) largest = &picture;
+    }
+    LayerPicture* picture = fitting;
+    if (!picture) {
+        picture =
+            largest && area(largest->size) <= 4 * area(rounded) ? largest : &layerPictures.emplace_back();
+        picture->size = glm::max(picture->size, rounded);
+        picture->gpu = std::make_shared<GpuTexture>();
+        picture->gpu->target.emplace();
+        picture->gpu->bytes = std::size_t{4} * picture->size.x * picture->size.y;
+        glBindTexture(GL_TEXTURE_2D, picture->gpu->handle.Name());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, picture->size.x, picture->size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, picture->gpu->target->framebuffer.Name());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               picture->gpu->handle.Name(), 0);
+    }
+    picture->taken = true;
+    picture->lastView = viewsBegun;
+    return *picture;
 }
 
 GlPainter::Batch* GlPainter::Add(const Brush& brush, const Matrix4& toWorld, std::span<const Vertex> shape) {
@@ -316,9 +332,9 @@ void GlPainter::Apply(const Batch& batch, Vector2 origin) const {
                         state.scissor->height});
 }
 
-void GlPainter::DrawBatches(std::size_t first, GLuint target, Vector2 origin) {
+void GlPainter::DrawBatches(std::span<const Batch> drawn, GLuint target, Vector2 origin) {
     indices.clear();
-    for (const Batch& batch : std::span(batches).subspan(first))
+    for (const Batch& batch : drawn)
         indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
     geometry.SetVertices(std::as_bytes(std::span(vertices)), GL_STREAM_DRAW);
     geometry.SetIndices(indices, GL_STREAM_DRAW);
@@ -332,21 +348,21 @@ void GlPainter::DrawBatches(std::size_t first, GLuint target, Vector2 origin) {
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
     }
-    std::size_t drawn = 0;
-    for (const Batch& batch : std::span(batches).subspan(first)) {
+    std::size_t firstIndex = 0;
+    for (const Batch& batch : drawn) {
         Apply(batch, origin);
-        geometry.Draw(drawn, batch.indices.size());
-        drawn += batch.indices.size();
+        geometry.Draw(firstIndex, batch.indices.size());
+        firstIndex += batch.indices.size();
     }
 }
 
 void GlPainter::Flush() {
     if (batches.empty()) return;
-    DrawBatches(0, framebuffer, {});
+    DrawBatches(batches, framebuffer, {});
     vertices.clear();
     batches.clear();
     openLayers.clear();
-    layerPicturesTaken = 0;
+    for (LayerPicture& picture : layerPictures) picture.taken = false;
 }
 
 }  // namespace Engine

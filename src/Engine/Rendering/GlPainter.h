@@ -55,11 +55,13 @@ private:
     Batch* Add(const Brush& brush, const Matrix4& toWorld, std::span<const Vertex> shape);
     Batch& ChooseBatch(State state, const Rect& footprint);
 
-    /// A picture that a layer of that many pixels is drawn into, its lower left, free until the next Flush.
-    /// It has no depth buffer, since nothing in a layer is depth-tested.
+    /// A picture that a layer of that many pixels or fewer is drawn into, in its lower left. It is taken
+    /// until the next Flush, and has no depth buffer, since nothing in a layer is depth-tested.
     struct LayerPicture {
         std::shared_ptr<GpuTexture> gpu;
         Vector2Int size;
+        bool taken = false;
+        std::uint64_t lastView = 0;
     };
     const LayerPicture& TakeLayerPicture(Vector2Int size);
 
@@ -71,10 +73,10 @@ private:
     Rect Scissor(const Rect& clip, float z) const;
     Vector2 ToPixels(Vector4 clipPosition) const;
 
-    /// Draws the batches from `first` on into a framebuffer whose lower left is at `origin` in the
-    /// pixels of the view's target.
     void BindTarget() const;
-    void DrawBatches(std::size_t first, GLuint target, Vector2 origin);
+    /// Draws those batches into a framebuffer whose lower left is at `origin` in the pixels of the view's
+    /// target.
+    void DrawBatches(std::span<const Batch> drawn, GLuint target, Vector2 origin);
     void Apply(const Batch& batch, Vector2 origin) const;
     void Flush();
 
@@ -93,8 +95,6 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> openLayers;  // the first batch and vertex of each
     std::vector<Rect> layerFootprints;
     std::vector<LayerPicture> layerPictures;
-    std::size_t layerPicturesTaken = 0;  // since the last Flush
-    std::uint64_t lastLayerView = 0;     // the layer pictures go once none has been wanted for a while
 };
 
 }  // namespace Engine
