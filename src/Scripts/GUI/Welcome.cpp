@@ -27,6 +27,15 @@ void Welcome::Describe(Schema<Welcome>& schema) {
         .Method("ChooseLanguage", &Welcome::ChooseLanguage);
 }
 
+void Welcome::OnEnable() {
+    auto events = Kvo::GameEventSystem::Context(this);
+    events->localizationChanged.AddListener(this, &Welcome::ShowTexts);
+}
+
+void Welcome::OnDisable() {
+    Kvo::GameEventSystem::UnregisterFromAllEvents(this);
+}
+
 Routine Welcome::Init() {
     Kvo::GameEventSystem::Events().requestOpenLoadingScreenImmediate.Invoke();
     co_await NextFrame();  // the sound managers start first
@@ -65,7 +74,6 @@ void Welcome::ChooseLanguage(int index) {
     Localization::SetCurrentLanguage(Localization::SupportedLanguages().at(index));
     Preferences::SetInt(Localization::chosenLanguageKey, index);
     Preferences::Flush();
-    ShowTexts();
 }
 
 void Welcome::ShowTexts() {

@@ -11,6 +11,8 @@ public:
     static void Describe(Schema<Welcome>& schema);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     Routine Init() override;
     void AskName();
     void OnNameChanged(const std::string& name);
@@ -18,7 +20,7 @@ private:
 
     /// By its position among the supported ones.
     void ChooseLanguage(int index);
-    void ShowTexts();
+    void ShowTexts();  // again whenever the language changes
 
     Ref<Text> greeting;  // its parent is shown once the name is settled
     AssetPtr<Kvo::Music> music;

@@ -5,6 +5,8 @@
 #include "Engine/Interface/ScreenSpace.h"
 #include "Framework/EventSystem/GameEventSystem.h"
 #include "Framework/Localization/Localization.h"
+#include "Framework/PopupManager/PopupManager.h"
+#include "Framework/PopupManager/UI_Blocker.h"
 #include "Scripts/Levels/LevelBalancing.h"
 #include "Scripts/Levels/LevelComposition.h"
 #include "Scripts/Objectives/BaseObjective.h"
@@ -147,10 +149,16 @@ void ObjectiveGauge::AllowPause(bool value) {
     pauseAllowed = value;
 }
 
+bool ObjectiveGauge::UnBlocable() const {
+    return !minigameOpened && !PauseManager::IsPaused();
+}
+
 void ObjectiveGauge::OnPauseClicked() {
     if (!pauseAllowed) return;
     if (PauseManager::IsPaused()) return HideDescription();
-    GetTransform().SetAsLastSibling();
+    // The menu's shade came up before the pause did, and raised the gauge over it.
+    if (const auto shade = Kvo::PopupManager::GetBlocker(); shade && shade->GetGameObject().IsActiveSelf())
+        GetTransform().SetSiblingIndex(shade->GetTransform().SiblingIndex());
     ResetTrigger(hideDescriptionTrigger);
     SetTrigger(showPausedDescriptionTrigger);
 }

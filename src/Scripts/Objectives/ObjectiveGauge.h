@@ -51,7 +51,9 @@ public:
     void HideIcons();
     void PlayProgressVFX();
 
-    bool UnBlocable() const override { return !minigameOpened; }
+    /// Over other windows' shades, but under a mini-game's and under the pause menu's, with the rest of the
+    /// shift.
+    bool UnBlocable() const override;
 
     Ref<RectTransform> description;  // the panel of the description below, placed over the floor's anchor
     Ref<Text> objectiveDescription;

@@ -7,6 +7,7 @@
 #include "Engine/Interface/ScreenSpace.h"
 #include "Engine/Rendering/Screen.h"
 #include "Framework/PopupManager/PopupManager.h"
+#include "Framework/PopupManager/UI_Blocker.h"
 #include "Scripts/MiniGames/Framework/MiniGame.h"
 #include "Scripts/Objectives/WorkGauge.h"
 #include "Scripts/Projection/PlaneProj.h"
@@ -352,6 +353,32 @@ TEST_F(ObjectiveTest, AWindowBelowNothingButTheGaugeClosesAsTheTopOne) {
     StepSeconds(0.6f);
     EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
     EXPECT_EQ(Kvo::PopupManager::Stack(), std::vector<Ref<Kvo::PopupBaseWindow>>{goal->gauge});
+}
+
+// The pause menu's shade, and a question's over it, dim the gauge with the rest of the shift.
+TEST_F(ObjectiveTest, ThePauseMenusShadeAndAQuestionsOverItCoverTheGauge) {
+    const Ref<DataObjective> goal = Open(counting);
+    const Transform& gauge = goal->gauge->GetTransform();
+    const auto shade = [] { return Kvo::PopupManager::GetBlocker()->GetTransform().SiblingIndex(); };
+    Events().pauseClicked.Invoke();
+    StepSeconds(0.5f);
+    const Ref<Kvo::PopupBaseWindow> menu = Kvo::PopupManager::Stack().back();
+    ASSERT_TRUE(PauseManager::IsPaused());
+    EXPECT_LT(gauge.SiblingIndex(), shade());
+    EXPECT_LT(shade(), menu->GetTransform().SiblingIndex());
+
+    Write("Question.template.yaml", "template: Interface/Window");
+    const auto question = Kvo::PopupManager::PopWindow(
+        Resources::LoadTemplate("Question")->GetComponent<Kvo::PopupBaseWindow>(), true);
+    StepSeconds(0.5f);
+    EXPECT_LT(gauge.SiblingIndex(), shade());
+    EXPECT_LT(shade(), question->GetTransform().SiblingIndex());
+    question->Close();
+    StepSeconds(0.6f);
+    menu->Close();
+    StepSeconds(0.6f);
+    EXPECT_FALSE(PauseManager::IsPaused());
+    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 
 }  // namespace
