@@ -144,11 +144,11 @@ void Character::Awake() {
 
 void Character::OnEnable() {
     CheckAvailableAnimatorProperties();
-    blinking = StartRoutine(BlinkNowAndThen());
+    WaitForBlink();
 }
 
 void Character::OnDisable() {
-    blinking.Stop();
+    blink.phase = Blinking::Phase::Off;
     eyeBlendShapeWeight = blendShapeEyesOpened;
     LiftOverlays();
 }

@@ -153,8 +153,8 @@ private:
     void ShowLips();
     void Overlap(int blendShape, float weight);
     void LiftOverlays();
-    Routine BlinkNowAndThen();
-    Routine Blink();
+    void WaitForBlink();
+    void MoveEyelids();
 
     Routine PlaySequence(std::vector<AssetPtr<AnimationClip>> clips);
     void StartLastClip();
@@ -179,7 +179,18 @@ private:
     int moveMouthEndTime = 0;
     float eyeBlendShapeWeight = blendShapeEyesOpened;
     std::vector<Overlay> overlays;
-    RoutineHandle blinking;
+
+    /// The eyes wait for the next blink, shut over `closing` ms, stay shut for a frame and open over
+    /// `opening` ms. Times are of the game, the start and lengths in ms.
+    struct Blinking {
+        enum class Phase { Off, Waiting, Closing, Opening };
+        Phase phase = Phase::Off;
+        double due = 0;  // seconds
+        int start = 0;
+        int closing = 0;
+        int opening = 0;
+        int duration = 0;
+    } blink;
 
     Ref<ClipPlayer> cineClipPlayer;
     AssetPtr<AnimationClip> lastPauseClip;

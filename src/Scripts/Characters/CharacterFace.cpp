@@ -66,6 +66,7 @@ void Character::LateUpdate() {
     ShowFace();
     ShowBlink();
     ShowLips();
+    MoveEyelids();  // for the next frame's face
 }
 
 void Character::ShowFace() {
@@ -120,32 +121,43 @@ void Character::LiftOverlays() {
     overlays.clear();
 }
 
-Routine Character::BlinkNowAndThen() {
-    while (characterParameters) {
-        const double due = NextBlinkTime();
-        do {
-            co_await EndOfFrame();
-        } while (!autoEyeBlinkEnabled || Time::Now() < due);
-        if (characterParameters) co_await Blink();
-    }
+void Character::WaitForBlink() {
+    blink.phase = characterParameters ? Blinking::Phase::Waiting : Blinking::Phase::Off;
+    if (characterParameters) blink.due = NextBlinkTime();
 }
 
-Routine Character::Blink() {
-    const int duration = characterParameters->eyeBlinkDuration.Value(CosmeticRandom());
-    const float closingShare = characterParameters->eyeClosingPercentage;
-    const int closing = static_cast<int>(static_cast<float>(duration) * closingShare);
-    const int opening = static_cast<int>(static_cast<float>(duration) * (1 - closingShare));
-    const int start = Kvo::timeMilli();
-
-    while (Kvo::timeMilli() < start + closing) {
-        eyeBlendShapeWeight = (1 - ShareLeft(start + closing, closing)) * blendShapeEyesClosed;
-        co_await EndOfFrame();
+void Character::MoveEyelids() {
+    const int now = Kvo::timeMilli();
+    switch (blink.phase) {
+        case Blinking::Phase::Off: return;
+        case Blinking::Phase::Waiting: {
+            if (!autoEyeBlinkEnabled || Time::Now() < blink.due) return;
+            if (!characterParameters) return WaitForBlink();
+            const int duration = characterParameters->eyeBlinkDuration.Value(CosmeticRandom());
+            const float closingShare = characterParameters->eyeClosingPercentage;
+            blink = {.phase = Blinking::Phase::Closing,
+                     .start = now,
+                     .closing = static_cast<int>(static_cast<float>(duration) * closingShare),
+                     .opening = static_cast<int>(static_cast<float>(duration) * (1 - closingShare)),
+                     .duration = duration};
+            [[fallthrough]];
+        }
+        case Blinking::Phase::Closing:
+            if (now < blink.start + blink.closing) {
+                eyeBlendShapeWeight =
+                    (1 - ShareLeft(blink.start + blink.closing, blink.closing)) * blendShapeEyesClosed;
+                return;
+            }
+            eyeBlendShapeWeight = blendShapeEyesClosed;
+            blink.phase = Blinking::Phase::Opening;
+            return;
+        case Blinking::Phase::Opening:
+            if (now < blink.start + blink.duration) {
+                eyeBlendShapeWeight =
+                    ShareLeft(blink.start + blink.duration, blink.opening) * blendShapeEyesClosed;
+                return;
+            }
+            eyeBlendShapeWeight = blendShapeEyesOpened;
+            return WaitForBlink();
     }
-    eyeBlendShapeWeight = blendShapeEyesClosed;
-    co_await EndOfFrame();
-    while (Kvo::timeMilli() < start + duration) {
-        eyeBlendShapeWeight = ShareLeft(start + duration, opening) * blendShapeEyesClosed;
-        co_await EndOfFrame();
-    }
-    eyeBlendShapeWeight = blendShapeEyesOpened;
 }

@@ -282,6 +282,13 @@ Ref<Customer> ProductAskedHint::FindHelpedCustomer() {
     return unhappiest;
 }
 
+// Before its time the search of the floor could only let go of a passenger or a path that nobody needs
+// any more, so with neither in hand it waits.
+bool ProductAskedHint::AbleToShowHint() {
+    if (!helpedCustomer && !ingredientsForAskedProduct && Now() < showHintAtLevelTime()) return false;
+    return GameHint::AbleToShowHint();
+}
+
 bool ProductAskedHint::WantToShowHint() {
     const Ref<Customer> customer = FindHelpedCustomer();
     // The first ingredient of a dish already holds its place on the tray, and the walk is not over.

@@ -119,6 +119,7 @@ public:
     /// Throws when nothing on the floor can make what is asked.
     Ref<GameButton> GetGameButtonHint() override;
     bool WantToShowHint() override;
+    bool AbleToShowHint() override;
 
     std::vector<Ref<Customer>> customersAskingForProduct;
     ProductSources sources;  // as the shift began

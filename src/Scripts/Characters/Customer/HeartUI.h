@@ -10,6 +10,15 @@
 /// before it is spent. Its three images live beside it on the bar's canvas, so that the bar can layer
 /// them across hearts; they follow it wherever it is placed.
 class HeartUI : public Kvo::KvoMono {
+    // What its bar and its late pass read every frame, first, so that they share a cache line.
+    float currentFillAmount = -1;
+    bool fillShown = false;  // the images show that fill, as nothing has changed them since
+    bool currentlySelected = false;
+    bool isBlinking = false;
+    bool golden = false;
+    bool imagesMoved = false;
+    std::optional<Vector3> placedAt;  // the heart's position when its images were last placed by it
+
 public:
     static void Describe(Schema<HeartUI>& schema);
 
@@ -51,13 +60,6 @@ private:
     void LateUpdate() override;
     Routine Blink();
 
-    float currentFillAmount = -1;
-    bool fillShown = false;  // the images show that fill, as nothing has changed them since
-    bool currentlySelected = false;
     RoutineHandle blinkRoutine;
-    bool isBlinking = false;
-    bool golden = false;
-    bool imagesMoved = false;
-    std::array<Vector3, 3> offsets;   // of the images from the heart, in the order of Images
-    std::optional<Vector3> placedAt;  // the heart's position when its images were last placed by it
+    std::array<Vector3, 3> offsets;  // of the images from the heart, in the order of Images
 };
