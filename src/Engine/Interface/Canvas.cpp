@@ -5,7 +5,6 @@
 
 #include "Engine/Core/Global.h"
 #include "Engine/Core/Roster.h"
-#include "Engine/Interface/CanvasGroup.h"
 #include "Engine/Interface/GraphicRaycaster.h"
 #include "Engine/Rendering/Screen.h"
 
@@ -36,33 +35,16 @@ bool InheritFromAbove(const Transform& element, Appearance& appearance) {
     return !parent || (InheritFromAbove(*parent, appearance) && Inherit(*parent, appearance));
 }
 
-/// The alpha of the enabled groups on the object itself.
-float OwnFade(const Transform& element) {
-    float fade = 1;
-    for (const auto& component : PartsOf(element)) {
-        const auto* group = ComponentCast<CanvasGroup>(*component);
-        if (group && component->IsEnabled()) fade *= std::clamp(group->alpha, 0.f, 1.f);
-    }
-    return fade;
-}
-
-void Walk(const Transform& element, Appearance appearance, const Canvas& canvas, const Canvas::Visitor& visit,
-          Painter* layers) {
+void Walk(const Transform& element, Appearance appearance, const Canvas& canvas,
+          const Canvas::Visitor& visit) {
     if (!element.GetGameObject().IsActiveSelf() || !Inherit(element, appearance)) return;
     if (appearance.sortedBy != &canvas || appearance.tint.a <= 0) return;
 
-    const float fade = layers ? OwnFade(element) : 1;
-    const bool layered = fade < 1;  // and above 0, since the tint is
-    if (layered) {
-        appearance.tint.a /= fade;
-        layers->BeginLayer();
-    }
     for (const auto& component : PartsOf(element)) {
         auto* graphic = ComponentCast<Graphic>(*component);
         if (graphic && graphic->IsEnabled()) Guarded(*graphic, [&] { visit(*graphic, appearance); });
     }
-    for (const Transform* child : element.Children()) Walk(*child, appearance, canvas, visit, layers);
-    if (layered) layers->EndLayer(fade);
+    for (const Transform* child : element.Children()) Walk(*child, appearance, canvas, visit);
 }
 
 }  // namespace
@@ -147,10 +129,10 @@ std::optional<Appearance> Canvas::AppearanceOf(const Transform& element) {
     return appearance;
 }
 
-void Canvas::ForEachGraphic(const Visitor& visit, Painter* layers) const {
+void Canvas::ForEachGraphic(const Visitor& visit) const {
     if (!overrideSorting && !IsRoot()) return;
     Appearance appearance;
-    if (InheritFromAbove(GetTransform(), appearance)) Walk(GetTransform(), appearance, *this, visit, layers);
+    if (InheritFromAbove(GetTransform(), appearance)) Walk(GetTransform(), appearance, *this, visit);
 }
 
 bool Canvas::IsOverlay() const {
@@ -163,26 +145,24 @@ bool Canvas::IsSeenBy(const Camera& camera) const {
 }
 
 void Canvas::Draw(Painter& painter) {
-    ForEachGraphic(
-        [&](Graphic& graphic, const Appearance& appearance) {
-            Brush brush = (graphic.material ? graphic.material : Material::Default())->MakeBrush();
-            brush.tint = brush.tint * graphic.Tint() * appearance.tint;
-            if (brush.tint.a <= 0) return;
+    ForEachGraphic([&](Graphic& graphic, const Appearance& appearance) {
+        Brush brush = (graphic.material ? graphic.material : Material::Default())->MakeBrush();
+        brush.tint = brush.tint * graphic.Tint() * appearance.tint;
+        if (brush.tint.a <= 0) return;
 
-            mesh.vertices.clear();
-            mesh.texture = nullptr;
-            mesh.toWorld = appearance.distortion * graphic.GetTransform().LocalToWorld();
-            mesh.view = &painter.GetView();
-            graphic.BuildMesh(mesh);
-            for (const auto& component : PartsOf(graphic.GetTransform())) {
-                const auto* effect = ComponentCast<MeshEffect>(*component);
-                if (effect && component->IsEnabled()) effect->ModifyMesh(mesh);
-            }
-            brush.texture = mesh.texture;
-            brush.clip = appearance.clip;
-            painter.DrawQuads(brush, mesh.toWorld, mesh.vertices);
-        },
-        &painter);
+        mesh.vertices.clear();
+        mesh.texture = nullptr;
+        mesh.toWorld = appearance.distortion * graphic.GetTransform().LocalToWorld();
+        mesh.view = &painter.GetView();
+        graphic.BuildMesh(mesh);
+        for (const auto& component : PartsOf(graphic.GetTransform())) {
+            const auto* effect = ComponentCast<MeshEffect>(*component);
+            if (effect && component->IsEnabled()) effect->ModifyMesh(mesh);
+        }
+        brush.texture = mesh.texture;
+        brush.clip = appearance.clip;
+        painter.DrawQuads(brush, mesh.toWorld, mesh.vertices);
+    });
 }
 
 void Canvas::OnEnable() {

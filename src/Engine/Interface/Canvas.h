@@ -48,9 +48,8 @@ public:
     using Visitor = std::function<void(Graphic&, const Appearance&)>;
 
     /// Visits, from back to front, the graphics that it draws by itself. The visitor must leave the
-    /// hierarchy alone. Given a painter, it lays each group that is fading into a layer of its own, so
-    /// that the group fades as one picture, and leaves that group's alpha out of the appearance.
-    void ForEachGraphic(const Visitor& visit, Painter* layers = nullptr) const;
+    /// hierarchy alone.
+    void ForEachGraphic(const Visitor& visit) const;
 
     bool IsOverlay() const override;
     bool IsSeenBy(const Camera& camera) const override;

@@ -12,12 +12,6 @@ namespace {
 /// How many shapes a new one is compared with in search of a batch, which keeps the cost linear.
 constexpr int longestLookBack = 64;
 
-/// How many views may go by before a picture kept for layers and not used since is let go.
-constexpr std::uint64_t viewsToKeepLayerPictures = 120;
-
-/// Layer pictures grow in steps of this many pixels, so that a fading group that moves or scales keeps one.
-constexpr int layerPictureStep = 64;
-
 /// Up to about two texels a pixel, plain filtering misses none, and is sharper and faster than mipmaps.
 constexpr float mostTexelsPerPixel = 2.3f;
 
@@ -58,18 +52,6 @@ in float glow;
 out vec4 result;
 void main() { result = color + vec4(vec3(glow), 0.0); })";
 
-/// Whether any two of the rectangles overlap; beyond a few, it says so without looking.
-bool AnyOverlap(std::span<const Rect> rects) {
-    constexpr std::size_t mostCompared = 16;
-    if (rects.size() > mostCompared) return true;
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-        for (std::size_t j = i + 1; j < rects.size(); ++j) {
-            if (rects[i].Overlaps(rects[j])) return true;
-        }
-    }
-    return false;
-}
-
 Rect Intersection(const Rect& a, const Rect& b) {
     const Vector2 min = glm::max(a.Min(), b.Min());
     return Rect::FromCorners(min, glm::max(min, glm::min(a.Max(), b.Max())));
@@ -89,10 +71,6 @@ void GlPainter::Begin(const View& newView, GLuint newFramebuffer) {
     view = newView;
     view.serial = ++viewsBegun;
     framebuffer = newFramebuffer;
-    openLayers.clear();
-    std::erase_if(layerPictures, [&](const LayerPicture& picture) {
-        return viewsBegun - picture.lastView > viewsToKeepLayerPictures;
-    });
 }
 
 void GlPainter::DrawTriangles(const Brush& brush, const Matrix4& toWorld, std::span<const Vertex> shape,
@@ -115,107 +93,6 @@ void GlPainter::DrawQuads(const Brush& brush, const Matrix4& toWorld, std::span<
 void GlPainter::BeginDirectDrawing() {
     Flush();
     BindTarget();
-}
-
-void GlPainter::BeginLayer() {
-    openLayers.push_back({batches.size(), vertices.size()});
-}
-
-void GlPainter::EndLayer(float opacity) {
-    if (openLayers.empty()) return;
-    const auto [first, firstOfItsVertices] = openLayers.back();
-    openLayers.pop_back();
-    if (first == batches.size() || opacity <= 0) {
-        batches.resize(first);
-        return;
-    }
-
-    std::vector<Rect>& footprints = layerFootprints;
-    footprints.clear();
-    for (const Batch& batch : std::span(batches).subspan(first))
-        footprints.insert(footprints.end(), batch.footprints.begin(), batch.footprints.end());
-    if (!AnyOverlap(footprints)) {
-        // Where none of its shapes lies over another, fading each of them is the same and costs nothing.
-        for (GpuVertex& vertex : std::span(vertices).subspan(firstOfItsVertices)) {
-            vertex.color *= opacity;
-            vertex.uvAndGlow.z *= opacity;
-        }
-        for (Batch& batch : std::span(batches).subspan(first)) {
-            batch.tinted = true;
-            batch.state.blended = true;
-        }
-        return;
-    }
-
-    Vector2 min(std::numeric_limits<float>::max());
-    Vector2 max = -min;
-    for (const Rect& footprint : footprints) {
-        min = glm::min(min, footprint.Min());
-        max = glm::max(max, footprint.Max());
-    }
-    const Rect area = Rect::FromCorners(min, max);
-    const LayerPicture& picture = TakeLayerPicture(Vector2Int(area.Size()));
-    const std::shared_ptr<GpuTexture>& gpu = picture.gpu;
-    const GLuint layer = gpu->target->framebuffer.Name();
-    glBindFramebuffer(GL_FRAMEBUFFER, layer);
-    Gl::ResetState();
-    Gl::SetScissor(Rect{0, 0, area.width, area.height});  // it starts out clear over just those pixels
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    DrawBatches(std::span(batches).subspan(first), layer, area.Min());
-    batches.resize(first);
-
-    // The picture goes back over the same pixels, with premultiplied colour: a camera's target keeps its
-    // rows from the bottom up, as the view does.
-    const Vector2 uvMax = area.Size() / Vector2(picture.size);
-    const auto toClip = [&](Vector2 pixel) {
-        return Vector4((pixel - view.viewport.Min()) / view.viewport.Size() * 2.f - 1.f, -1, 1);
-    };
-    const auto firstVertex = static_cast<GLuint>(vertices.size());
-    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
-        vertices.push_back(
-            {toClip(min + corner * area.Size()), Vector4(std::min(opacity, 1.f)), {corner * uvMax, 0}});
-    }
-    Batch& batch = ChooseBatch({.texture = gpu}, area);
-    batch.footprints.push_back(area);
-    batch.tinted |= opacity < 1;
-    for (const GLuint corner : {0, 1, 2, 2, 3, 0}) batch.indices.push_back(firstVertex + corner);
-}
-
-const GlPainter::LayerPicture& GlPainter::TakeLayerPicture(Vector2Int size) {
-    const auto area = [](Vector2Int of) { return std::int64_t{of.x} * of.y; };
-    const Vector2Int rounded = (size + layerPictureStep - 1) / layerPictureStep * layerPictureStep;
-    // The smallest free one that fits, unless it is far too large: left unused, that one goes in time.
-    // Failing that, the largest free one grows, so that a layer that grows as it fades keeps to one.
-    LayerPicture* fitting = nullptr;
-    LayerPicture* largest = nullptr;
-    for (LayerPicture& picture : layerPictures) {
-        if (picture.taken) continue;
-        if (glm::all(glm::lessThanEqual(size, picture.size)) && area(picture.size) <= 4 * area(rounded) &&
-            (!fitting || area(picture.size) < area(fitting->size)))
-            fitting = &picture;
-        if (!largest || area(picture.size) > area(largest->size)) largest = &picture;
-    }
-    LayerPicture* picture = fitting;
-    if (!picture) {
-        picture =
-            largest && area(largest->size) <= 4 * area(rounded) ? largest : &layerPictures.emplace_back();
-        picture->size = glm::max(picture->size, rounded);
-        picture->gpu = std::make_shared<GpuTexture>();
-        picture->gpu->target.emplace();
-        picture->gpu->bytes = std::size_t{4} * picture->size.x * picture->size.y;
-        glBindTexture(GL_TEXTURE_2D, picture->gpu->handle.Name());
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, picture->size.x, picture->size.y);
-        glBindFramebuffer(GL_FRAMEBUFFER, picture->gpu->target->framebuffer.Name());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                               picture->gpu->handle.Name(), 0);
-    }
-    picture->taken = true;
-    picture->lastView = viewsBegun;
-    return *picture;
 }
 
 GlPainter::Batch* GlPainter::Add(const Brush& brush, const Matrix4& toWorld, std::span<const Vertex> shape) {
@@ -267,9 +144,7 @@ GlPainter::Batch* GlPainter::Add(const Brush& brush, const Matrix4& toWorld, std
 
 GlPainter::Batch& GlPainter::ChooseBatch(State state, const Rect& footprint) {
     std::ptrdiff_t compared = 0;
-    const auto layerBegins =
-        batches.rend() - static_cast<std::ptrdiff_t>(openLayers.empty() ? 0 : openLayers.back().first);
-    for (auto batch = batches.rbegin(); batch != layerBegins; ++batch) {
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
         if (batch->state == state) return *batch;
         compared += std::ssize(batch->footprints);
         const auto overlaps = [&](const Rect& other) { return other.Overlaps(footprint); };
@@ -316,7 +191,7 @@ void GlPainter::BindTarget() const {
     Gl::ResetState();
 }
 
-void GlPainter::Apply(const Batch& batch, Vector2 origin) const {
+void GlPainter::Apply(const Batch& batch) const {
     const State& state = batch.state;
     if (state.texture) {
         (batch.tinted ? tintedProgram : plainProgram).Use();
@@ -327,42 +202,31 @@ void GlPainter::Apply(const Batch& batch, Vector2 origin) const {
         untexturedProgram.Use();
     }
     (state.blended ? glEnable : glDisable)(GL_BLEND);
-    if (!state.scissor) return Gl::SetScissor(std::nullopt);
-    Gl::SetScissor(Rect{state.scissor->x - origin.x, state.scissor->y - origin.y, state.scissor->width,
-                        state.scissor->height});
-}
-
-void GlPainter::DrawBatches(std::span<const Batch> drawn, GLuint target, Vector2 origin) {
-    indices.clear();
-    for (const Batch& batch : drawn)
-        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
-    geometry.SetVertices(std::as_bytes(std::span(vertices)), GL_STREAM_DRAW);
-    geometry.SetIndices(indices, GL_STREAM_DRAW);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, target);
-    Gl::ResetState();
-    Gl::SetViewport(
-        {view.viewport.x - origin.x, view.viewport.y - origin.y, view.viewport.width, view.viewport.height});
-    if (target == framebuffer && view.camera && !view.camera->orthographic) {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glDepthMask(GL_FALSE);
-    }
-    std::size_t firstIndex = 0;
-    for (const Batch& batch : drawn) {
-        Apply(batch, origin);
-        geometry.Draw(firstIndex, batch.indices.size());
-        firstIndex += batch.indices.size();
-    }
+    Gl::SetScissor(state.scissor);
 }
 
 void GlPainter::Flush() {
     if (batches.empty()) return;
-    DrawBatches(batches, framebuffer, {});
+    indices.clear();
+    for (const Batch& batch : batches)
+        indices.insert(indices.end(), batch.indices.begin(), batch.indices.end());
+    geometry.SetVertices(std::as_bytes(std::span(vertices)), GL_STREAM_DRAW);
+    geometry.SetIndices(indices, GL_STREAM_DRAW);
+
+    BindTarget();
+    if (view.camera && !view.camera->orthographic) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glDepthMask(GL_FALSE);
+    }
+    std::size_t first = 0;
+    for (const Batch& batch : batches) {
+        Apply(batch);
+        geometry.Draw(first, batch.indices.size());
+        first += batch.indices.size();
+    }
     vertices.clear();
     batches.clear();
-    openLayers.clear();
-    for (LayerPicture& picture : layerPictures) picture.taken = false;
 }
 
 }  // namespace Engine

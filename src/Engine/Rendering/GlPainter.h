@@ -24,8 +24,6 @@ public:
                        std::span<const std::uint16_t> corners) override;
     void DrawQuads(const Brush& brush, const Matrix4& toWorld, std::span<const Vertex> quads) override;
     void BeginDirectDrawing() override;
-    void BeginLayer() override;
-    void EndLayer(float opacity) override;
 
 private:
     struct GpuVertex {
@@ -55,16 +53,6 @@ private:
     Batch* Add(const Brush& brush, const Matrix4& toWorld, std::span<const Vertex> shape);
     Batch& ChooseBatch(State state, const Rect& footprint);
 
-    /// A picture that a layer of that many pixels or fewer is drawn into, in its lower left. It is taken
-    /// until the next Flush, and has no depth buffer, since nothing in a layer is depth-tested.
-    struct LayerPicture {
-        std::shared_ptr<GpuTexture> gpu;
-        Vector2Int size;
-        bool taken = false;
-        std::uint64_t lastView = 0;
-    };
-    const LayerPicture& TakeLayerPicture(Vector2Int size);
-
     /// The pixels that the vertices may touch.
     Rect Footprint(std::span<const GpuVertex> shape) const;
 
@@ -74,10 +62,7 @@ private:
     Vector2 ToPixels(Vector4 clipPosition) const;
 
     void BindTarget() const;
-    /// Draws those batches into a framebuffer whose lower left is at `origin` in the pixels of the view's
-    /// target.
-    void DrawBatches(std::span<const Batch> drawn, GLuint target, Vector2 origin);
-    void Apply(const Batch& batch, Vector2 origin) const;
+    void Apply(const Batch& batch) const;
     void Flush();
 
     // A program for each amount of work, since software GL pays for every operation on every pixel.
@@ -92,9 +77,6 @@ private:
     std::vector<GpuVertex> vertices;
     std::vector<GLuint> indices;
     std::vector<Batch> batches;
-    std::vector<std::pair<std::size_t, std::size_t>> openLayers;  // the first batch and vertex of each
-    std::vector<Rect> layerFootprints;
-    std::vector<LayerPicture> layerPictures;
 };
 
 }  // namespace Engine

@@ -73,13 +73,6 @@ public:
     /// depth test, the scissor test and culling off. The target has a depth buffer that the camera has
     /// cleared. The caller need put nothing back.
     virtual void BeginDirectDrawing() = 0;
-
-    /// What is drawn from here to the matching EndLayer becomes one picture, which then covers what lies
-    /// beneath it with the given opacity: its shapes hide each other as they would at full opacity, so
-    /// that a fading group shows nothing of itself through itself. Layers nest; no direct drawing may
-    /// happen in one. Under a perspective camera the picture stands in front of all.
-    virtual void BeginLayer() = 0;
-    virtual void EndLayer(float opacity) = 0;
 };
 
 }  // namespace Engine

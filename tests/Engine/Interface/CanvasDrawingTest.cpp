@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 
-/// Notes the tint of every quad that covers one point, with the opacity of the layers that it is in.
+/// Notes the tint of every quad that covers one point.
 class Pinhole : public Painter {
 public:
     explicit Pinhole(Vector2 point) : point(point) {}
@@ -15,24 +15,11 @@ public:
         if (brush.clip && !brush.clip->Contains(point)) return;
         const Vector2 local = MultiplyPoint(glm::inverse(toWorld), {point, 0});
         for (std::size_t first = 0; first < quads.size(); first += 4) {
-            if (Covers(quads.subspan(first, 4), local)) layers.back().push_back(brush.tint);
+            if (Covers(quads.subspan(first, 4), local)) tints.push_back(brush.tint.ToHex());
         }
     }
 
-    void BeginLayer() override { layers.emplace_back(); }
-
-    void EndLayer(float opacity) override {
-        std::vector<Color> layer = std::move(layers.back());
-        layers.pop_back();
-        for (Color& tint : layer) tint.a *= opacity;
-        layers.back().insert(layers.back().end(), layer.begin(), layer.end());
-    }
-
-    std::vector<std::string> Tints() const {
-        std::vector<std::string> tints;
-        for (const Color& tint : layers.front()) tints.push_back(tint.ToHex());
-        return tints;
-    }
+    std::vector<std::string> tints;
 
 private:
     static bool Covers(std::span<const Vertex> quad, Vector2 local) {
@@ -54,7 +41,6 @@ private:
 
     Vector2 point;
     View view;
-    std::vector<std::vector<Color>> layers{1};
 };
 
 using testing::ElementsAre;
@@ -68,7 +54,7 @@ protected:
     static std::vector<std::string> Seen(Vector2 point, std::string_view canvas = "Canvas") {
         Pinhole painter(point + Vector2(640, 360));
         Get<Canvas>(canvas).Draw(painter);
-        return painter.Tints();
+        return painter.tints;
     }
 };
 

@@ -162,49 +162,6 @@ TEST_F(FrameTest, ShapesShareABatchUnlessSomethingLiesBetweenThem) {
     ExpectPixels({{35, 5, "#ff8080"}});
 }
 
-TEST_F(FrameTest, ALayerFadesAsOnePictureInItsPlaceInTheOrder) {
-    Overlay([](Painter& painter) {
-        Fill(painter, {}, {100, 100, 10, 10});
-        // Overlapping, the red one hides the white; apart, each fades where it is.
-        painter.BeginLayer();
-        Fill(painter, {}, {0, 0, 40, 40});
-        Fill(painter, {.tint = Color::red}, {20, 20, 40, 40});
-        painter.EndLayer(0.5f);
-        Fill(painter, {.tint = Color::green}, {50, 0, 10, 10});
-        painter.BeginLayer();
-        Fill(painter, {}, {0, 80, 20, 20});
-        Fill(painter, {}, {30, 80, 20, 20});
-        painter.EndLayer(0.5f);
-        // Two layers side by side in a third, the second clipped.
-        painter.BeginLayer();
-        Fill(painter, {.tint = Color::blue}, {70, 0, 50, 50});
-        for (const float y : {0.f, 30.f}) {
-            painter.BeginLayer();
-            Fill(painter, {.tint = Color::green}, {80, y, 20, 20});
-            Fill(painter, {.tint = Color::red, .clip = y > 0 ? Rect{0, 0, 95, 120} : std::optional<Rect>()},
-                 {90, y, 20, 20});
-            painter.EndLayer(0.5f);
-        }
-        painter.EndLayer(0.5f);
-    });
-
-    ExpectPixels({{10, 10, "#808080"},
-                  {30, 30, "#800000"},
-                  {50, 50, "#800000"},
-                  {55, 5, "green"},
-                  {10, 90, "#808080"},
-                  {25, 90, "black"},
-                  {40, 90, "#808080"},
-                  {75, 5, "#000080"},
-                  {85, 5, "#004040"},
-                  {95, 5, "#400040"},
-                  {105, 5, "#400040"},
-                  {92, 40, "#400040"},
-                  {97, 40, "#004040"},
-                  {105, 40, "#000080"},
-                  {105, 105, "white"}});
-}
-
 TEST_F(FrameTest, CamerasKeepToTheirViewportsAndLayersBeneathClippedOverlays) {
     Get<Camera>("Eye").cullingMask.Set(*Layer::Named("UI"), false);
     LoadScene(R"(
