@@ -35,22 +35,14 @@ public:
 
     const std::vector<Ref<HeartUI>>& Hearts() const { return hearts; }
 
-    // What it reads every frame comes first, on as few cache lines as they fit.
     Ref<CustomerMood> customerMood;
     Ref<Transform> moodUIAnchor;  // over the head
-    Vector3 AnchorOffset;
-
-private:
-    Ref<Canvas> parentCanvas;
-    std::vector<Ref<HeartUI>> hearts;  // left to right
-    int currentNbFullHearts = 0;
-
-public:
     Ref<HeartUI> heartUITemplate;
     Ref<GameObject> glowVFXTemplate;
     AssetPtr<Sprite> moodIncreaseGlowSprite;
     AssetPtr<Sprite> moodDecreaseGlowSprite;
     AnimationCurve spacingForHearts;  // by the number of hearts
+    Vector3 AnchorOffset;
 
 private:
     Routine Init() override;
@@ -78,7 +70,10 @@ private:
     void ShowGlow(const AssetPtr<Sprite>& sprite);
     Routine PlayGlow();
 
+    Ref<Canvas> parentCanvas;
+    std::vector<Ref<HeartUI>> hearts;  // left to right
     Ref<GameObject> glowObject;
     int checkedoutHearts = 0;  // gone to the score
+    int currentNbFullHearts = 0;
     RoutineHandle glowing;
 };
