@@ -46,6 +46,8 @@ void ResultScreenPopup::Describe(Schema<ResultScreenPopup>& schema) {
     schema.Inherit<PopupBaseWindow>()
         .Field("scoreBar", &ResultScreenPopup::scoreBar)
         .Field("heroStage", &ResultScreenPopup::heroStage)
+        .Field("wonBackdrop", &ResultScreenPopup::wonBackdrop)
+        .Field("lostBackdrop", &ResultScreenPopup::lostBackdrop)
         .Method("OnContinueButtonPressed", &ResultScreenPopup::OnContinueButtonPressed)
         .Method("OnTryAgainButtonClicked", &ResultScreenPopup::OnTryAgainButtonClicked);
 }
@@ -66,6 +68,9 @@ void ResultScreenPopup::Initialize() {
     for (std::size_t i = 0; i < thresholds.size(); ++i) {
         if (playerScore >= thresholds[i]) starsObtained = static_cast<int>(i) + 1;
     }
+
+    if (wonBackdrop) wonBackdrop->SetActive(starsObtained > 0);
+    if (lostBackdrop) lostBackdrop->SetActive(starsObtained == 0);
 
     ScoreSystem::LevelResult result =
         ScoreSystem::GetLevelResult(currentBalancing).value_or(ScoreSystem::LevelResult());

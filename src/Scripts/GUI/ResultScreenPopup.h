@@ -46,7 +46,9 @@ protected:
     int bestPreviousStars = 0;
     Ref<EndOfShiftCamera> endOfShiftCamera;
     int starsObtained = 0;
-    Ref<RawImage> heroStage;  // where the camera's film of the heroine shows
+    Ref<RawImage> heroStage;       // where the camera's film of the heroine shows
+    Ref<GameObject> wonBackdrop;   // behind her when the shift earned a star: the celebration
+    Ref<GameObject> lostBackdrop;  // behind her when it earned none
 
 private:
     void SaveResult(ScoreSystem::LevelResult result);

@@ -84,6 +84,11 @@ TEST_F(ResultScreenTest, TurnsTheScoreIntoStarsAndPaysOnlyForStarsAboveTheBest) 
         EXPECT_EQ(Saved("A1").starsReached, bestStars);
         EXPECT_EQ(Money() - moneyBefore, money);
         EXPECT_EQ(heard.size(), firstTime ? 1 : 0);
+        const auto shows = [](std::string_view backdrop) {
+            return FindObject(backdrop, Inactive::Include)->IsActiveSelf();
+        };
+        EXPECT_EQ(shows("Stage/Rays"), stars > 0) << "a shift without a star is not celebrated";
+        EXPECT_EQ(shows("Stage/Dusk"), stars == 0);
     }
 }
 
