@@ -29,6 +29,7 @@ void Slider::Describe(Schema<Slider>& schema) {
         .Field("value", &Slider::value)
         .Field("wholeNumbers", &Slider::wholeNumbers)
         .Field("direction", &Slider::direction)
+        .Field("reversed", &Slider::reversed)
         .Field("fill", &Slider::fill)
         .Field("handle", &Slider::handle)
         .Field("onValueChanged", &Slider::onValueChanged)
@@ -46,6 +47,11 @@ void Slider::SetRange(float min, float max) {
     minValue = min;
     maxValue = max;
     SetValue(value);
+}
+
+void Slider::SetReversed(bool wanted) {
+    reversed = wanted;
+    Show();
 }
 
 void Slider::OnEnable() {
@@ -69,12 +75,15 @@ float Slider::FractionAt(const PointerEvent& event) const {
     const RectTransform& track = part ? *part->Parent().As<RectTransform>() : GetRectTransform();
     const auto point = ScreenToLocalPoint(track, event.position, event.pressCamera);
     const float length = track.GetRect().Size()[direction];
-    return point && length > 0 ? (*point - track.GetRect().Min())[direction] / length : Fraction();
+    if (!point || length <= 0) return Fraction();
+    const float along = (*point - track.GetRect().Min())[direction] / length;
+    return reversed ? 1 - along : along;
 }
 
 void Slider::Show() const {
-    if (fill) Span(*fill, direction, 0, Fraction());
-    if (handle) Span(*handle, direction, Fraction(), Fraction());
+    const float at = reversed ? 1 - Fraction() : Fraction();
+    if (fill) Span(*fill, direction, reversed ? at : 0, reversed ? 1 : at);
+    if (handle) Span(*handle, direction, at, at);
 }
 
 }  // namespace Engine

@@ -5,8 +5,9 @@
 
 namespace Engine {
 
-/// A value that is dragged along a track, rising to the right or upward. The handle travels, and the
-/// fill stretches, across the rectangle of its own parent.
+/// A value that is dragged along a track, rising to the right or upward, or, reversed, to the left or
+/// downward. The handle travels, and the fill stretches from the low end, across the rectangle of its own
+/// parent.
 class Slider : public Selectable, public DragHandler {
 public:
     static void Describe(Schema<Slider>& schema);
@@ -14,6 +15,9 @@ public:
     float Value() const { return value; }
     void SetValue(float wanted);
     void SetRange(float min, float max);
+    Dimension Direction() const { return direction; }
+    bool Reversed() const { return reversed; }
+    void SetReversed(bool wanted);
 
     bool wholeNumbers = false;
     Ref<RectTransform> fill;
@@ -27,13 +31,14 @@ private:
     bool UsesDragThreshold() const override { return false; }
 
     float Fraction() const { return maxValue > minValue ? (value - minValue) / (maxValue - minValue) : 0; }
-    float FractionAt(const PointerEvent& event) const;
+    float FractionAt(const PointerEvent& event) const;  // of the way from the low end
     void Show() const;
 
     float minValue = 0;
     float maxValue = 1;
     float value = 0;
     Dimension direction = horizontal;
+    bool reversed = false;
     float grabOffset = 0;  // from the handle to the pointer, as a fraction of the track
 };
 

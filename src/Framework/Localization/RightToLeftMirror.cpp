@@ -76,11 +76,13 @@ void RightToLeftMirror::Mirror(GameObject& object) {
         group->alignment.x = 1 - group->alignment.x;
     }
     if (const Ref<Text> text = object.GetComponent<Text>()) text->alignment = Mirrored(text->alignment);
-    if (object.GetComponent<Slider>()) return;
     for (Transform* child : transform.Children()) {
         // A part with a mirror of its own follows the language by itself.
         if (!child->GetGameObject().GetComponent<RightToLeftMirror>()) Mirror(child->GetGameObject());
     }
+    // A row's slider fills from the right; it lays its fill and handle out again over what was moved.
+    if (const Ref<Slider> slider = object.GetComponent<Slider>(); slider && slider->Direction() == horizontal)
+        slider->SetReversed(!slider->Reversed());
 }
 
 }  // namespace Kvo

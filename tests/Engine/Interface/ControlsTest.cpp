@@ -137,6 +137,23 @@ TEST_F(ControlsTest, ASliderJumpsToAPressButItsHandleIsPickedUpWhereItIs) {
     EXPECT_THAT(heard, ElementsAre(0, 1, 2, 3));
 }
 
+TEST_F(ControlsTest, AReversedSliderRisesToTheLeft) {
+    LoadCanvas(R"(
+  - name: Volume
+    rect: { size: [400, 40] }
+    Image:
+    Slider: { reversed: true, fill: ./Fill, handle: ./Handle }
+    children: [{ name: Fill, rect: fill }, { name: Handle, rect: { size: 40 }, Image: }])");
+    PressAt(middle - Vector2(100, 0));
+    Slide({-50, 0});
+    Release();
+    EXPECT_NEAR(Get<Slider>("Volume").Value(), 0.875f, 1e-4f);
+    EXPECT_NEAR(CenterOf("Handle").x, 490, 0.1f);
+    const Rect fill = Get<RectTransform>("Fill").GetRect();
+    EXPECT_NEAR(CenterOf("Fill").x - fill.width / 2, 490, 0.1f) << "the fill runs from the right end";
+    EXPECT_NEAR(fill.width, 350, 0.1f);
+}
+
 TEST_F(ControlsTest, AScrollViewCoastsAfterAFlingAndSpringsBackFromItsEnds) {
     LoadList("ScrollRect", "VerticalLayout");
     auto& view = Get<ScrollRect>("View");

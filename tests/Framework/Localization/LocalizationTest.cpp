@@ -162,24 +162,25 @@ TEST_F(LocalizationTest, APanelReadsFromTheRightInHebrewAndComesBackAsItWas) {
     - { name: Label, rect: { size: [100, 20] }, Text: { alignment: left } }
     - name: Slider
       rect: { size: [200, 20] }
-      Slider:
-      children: [{ name: Fill, rect: { anchors: [0, 0, 0.4, 1] } }])");
+      Slider: { value: 0.4, fill: ./Fill }
+      children: [{ name: Fill, rect: fill }])");
     const auto across = [](std::string_view name) {
         const auto corners = Get<RectTransform>(name).WorldCorners();
         return std::pair(std::lround(corners[0].x), std::lround(corners[2].x));
     };
     const auto laidOut = [&] {
         Step();
-        EXPECT_EQ(Get<RectTransform>("Fill").AnchorMax().x, 0.4f);
-        return std::tuple(across("Panel"), across("Label"), across("Slider"), Get<Text>("Label").alignment);
+        return std::tuple(across("Panel"), across("Label"), across("Slider"), across("Fill"),
+                          Get<Text>("Label").alignment);
     };
-    const auto leftToRight =
-        std::tuple(std::pair(0L, 400L), std::pair(10L, 110L), std::pair(110L, 310L), Text::Alignment::Left);
+    const auto leftToRight = std::tuple(std::pair(0L, 400L), std::pair(10L, 110L), std::pair(110L, 310L),
+                                        std::pair(110L, 190L), Text::Alignment::Left);
     EXPECT_EQ(laidOut(), leftToRight);
 
     Localization::SetCurrentLanguage(Hebrew);
     EXPECT_EQ(laidOut(), std::tuple(std::pair(600L, 1000L), std::pair(890L, 990L), std::pair(690L, 890L),
-                                    Text::Alignment::Right));
+                                    std::pair(810L, 890L), Text::Alignment::Right))
+        << "the slider fills from the right";
 
     Localization::SetCurrentLanguage(French);
     EXPECT_EQ(laidOut(), leftToRight);
