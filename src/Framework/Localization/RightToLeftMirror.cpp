@@ -1,5 +1,6 @@
 #include "Framework/Localization/RightToLeftMirror.h"
 
+#include "Engine/Interface/Image.h"
 #include "Engine/Interface/LayoutGroup.h"
 #include "Engine/Interface/Slider.h"
 #include "Engine/Interface/Text.h"
@@ -32,6 +33,12 @@ Text::Alignment Mirrored(Text::Alignment alignment) {
         case BottomRight: return BottomLeft;
         default: return alignment;
     }
+}
+
+// A bar that fills from one side fills from the other; a dial still runs clockwise.
+Image::Fill Mirrored(Image::Fill fill) {
+    using enum Image::Fill;
+    return fill == FromLeft ? FromRight : fill == FromRight ? FromLeft : fill;
 }
 
 }  // namespace
@@ -76,6 +83,7 @@ void RightToLeftMirror::Mirror(GameObject& object) {
         group->alignment.x = 1 - group->alignment.x;
     }
     if (const Ref<Text> text = object.GetComponent<Text>()) text->alignment = Mirrored(text->alignment);
+    if (const Ref<Image> image = object.GetComponent<Image>()) image->fill = Mirrored(image->fill);
     for (Transform* child : transform.Children()) {
         // A part with a mirror of its own follows the language by itself.
         if (!child->GetGameObject().GetComponent<RightToLeftMirror>()) Mirror(child->GetGameObject());

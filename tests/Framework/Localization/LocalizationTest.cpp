@@ -159,7 +159,10 @@ TEST_F(LocalizationTest, APanelReadsFromTheRightInHebrewAndComesBackAsItWas) {
     RightToLeftMirror:
     HorizontalLayout: { padding: [10, 0, 30, 0], alignment: [0, 0.5] }
     children:
-    - { name: Label, rect: { size: [100, 20] }, Text: { alignment: left } }
+    - name: Label
+      rect: { size: [100, 20] }
+      Text: { alignment: left }
+      children: [{ name: Underline, Image: { fill: fromLeft, fillAmount: 0.5 } }]
     - name: Slider
       rect: { size: [200, 20] }
       Slider: { value: 0.4, fill: ./Fill }
@@ -171,16 +174,16 @@ TEST_F(LocalizationTest, APanelReadsFromTheRightInHebrewAndComesBackAsItWas) {
     const auto laidOut = [&] {
         Step();
         return std::tuple(across("Panel"), across("Label"), across("Slider"), across("Fill"),
-                          Get<Text>("Label").alignment);
+                          Get<Text>("Label").alignment, Get<Image>("Underline").fill);
     };
     const auto leftToRight = std::tuple(std::pair(0L, 400L), std::pair(10L, 110L), std::pair(110L, 310L),
-                                        std::pair(110L, 190L), Text::Alignment::Left);
+                                        std::pair(110L, 190L), Text::Alignment::Left, Image::Fill::FromLeft);
     EXPECT_EQ(laidOut(), leftToRight);
 
     Localization::SetCurrentLanguage(Hebrew);
     EXPECT_EQ(laidOut(), std::tuple(std::pair(600L, 1000L), std::pair(890L, 990L), std::pair(690L, 890L),
-                                    std::pair(810L, 890L), Text::Alignment::Right))
-        << "the slider fills from the right";
+                                    std::pair(810L, 890L), Text::Alignment::Right, Image::Fill::FromRight))
+        << "the slider and the bar fill from the right";
 
     Localization::SetCurrentLanguage(French);
     EXPECT_EQ(laidOut(), leftToRight);

@@ -14,12 +14,14 @@ void MiniGameTimer_UI::InitWithHeartTimes(const std::vector<int>& heartTimes, in
     totalTime = total;
     hearts.clear();
     if (!timerHeartTemplate || total <= 0) return;
-    const float width = GetComponent<RectTransform>()->GetRect().width;
+    // Each mark stands where the fill will end at its time, counted from the side that the fill starts on.
+    const Rect bar = GetComponent<RectTransform>()->GetRect();
+    const bool fromRight = timerFillImage && timerFillImage->fill == Image::Fill::FromRight;
     for (const int time : heartTimes) {
         const Ref<GameObject> mark = Instantiate(*timerHeartTemplate, GetTransform());
         mark->SetActive(true);
-        mark->GetTransform().SetLocalPosition(
-            {static_cast<float>(time) / static_cast<float>(totalTime) * width, 0, 0});
+        const float along = static_cast<float>(time) / static_cast<float>(totalTime) * bar.width;
+        mark->GetTransform().SetLocalPosition({fromRight ? bar.Max().x - along : bar.x + along, 0, 0});
         hearts.emplace(time, mark);
     }
 }
