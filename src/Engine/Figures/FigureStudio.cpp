@@ -273,33 +273,42 @@ void FigureStudio::DrawSheet(const View& view) {
     // own keeps off its neighbours. All the others take one draw call.
     for (const Tile& tile : Gathered()) {
         if (!tile.figure || tile.onSheet.z == 0 || !tile.cut) continue;
-        Add(tile.mesh, TileProjection(tile.mesh.bounds, tile.inView, view));
-        DrawAdded(tile.onSheet);
+        const std::pair<const FigureMesh*, Matrix4> alone{
+            &tile.mesh, TileProjection(tile.mesh.bounds, tile.inView, view)};
+        DrawMeshes({&alone, 1}, tile.onSheet);
     }
+    onSheet.clear();
     for (const Tile& tile : Gathered()) {
         if (!tile.figure || tile.onSheet.z == 0 || tile.cut) continue;
-        Add(tile.mesh,
-            SheetPlacement(tile.onSheet, sheetSize) * TileProjection(tile.mesh.bounds, tile.inView, view));
+        onSheet.emplace_back(&tile.mesh, SheetPlacement(tile.onSheet, sheetSize) *
+                                             TileProjection(tile.mesh.bounds, tile.inView, view));
     }
-    DrawAdded({0, 0, sheetSize});
+    DrawMeshes(onSheet, {0, 0, sheetSize});
 }
 
-void FigureStudio::Add(const FigureMesh& mesh, const Matrix4& toClip) {
-    const auto first = static_cast<GLuint>(sheetVertices.size());
-    for (const FigureMesh::Vertex& vertex : mesh.vertices)
-        sheetVertices.push_back(
-            {toClip * Vector4(vertex.position, 1), vertex.normal, vertex.lit, vertex.shaded});
-    for (const std::uint32_t index : mesh.indices) sheetIndices.push_back(first + index);
-}
-
-void FigureStudio::DrawAdded(glm::ivec4 viewport) {
-    if (sheetIndices.empty()) return;
+void FigureStudio::DrawMeshes(std::span<const std::pair<const FigureMesh*, Matrix4>> meshes,
+                              glm::ivec4 viewport) {
+    std::size_t vertexCount = 0;
+    std::size_t indexCount = 0;
+    for (const auto& [mesh, toClip] : meshes) {
+        vertexCount += mesh->vertices.size();
+        indexCount += mesh->indices.size();
+    }
+    if (indexCount == 0) return;
+    // Written straight into GL's buffers: the sheet's vertices of a busy floor come to over a megabyte.
+    const auto [vertexBytes, indices] = triangles.Map(vertexCount * sizeof(SheetVertex), indexCount);
+    auto* vertex = reinterpret_cast<SheetVertex*>(vertexBytes.data());
+    GLuint* index = indices.data();
+    GLuint first = 0;
+    for (const auto& [mesh, toClip] : meshes) {
+        for (const FigureMesh::Vertex& from : mesh->vertices)
+            *vertex++ = {toClip * Vector4(from.position, 1), from.normal, from.lit, from.shaded};
+        for (const std::uint32_t corner : mesh->indices) *index++ = first + corner;
+        first += static_cast<GLuint>(mesh->vertices.size());
+    }
+    triangles.Unmap();
     glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    triangles.SetVertices(std::as_bytes(std::span(sheetVertices)), GL_STREAM_DRAW);
-    triangles.SetIndices(sheetIndices, GL_STREAM_DRAW);
-    triangles.Draw(0, sheetIndices.size());
-    sheetVertices.clear();
-    sheetIndices.clear();
+    triangles.Draw(0, indexCount);
 }
 
 void FigureStudio::Paste(const Tile& tile, const View& view) {

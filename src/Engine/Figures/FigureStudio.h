@@ -2,6 +2,7 @@
 
 #include <span>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Engine/Figures/FigureMesh.h"
@@ -53,8 +54,8 @@ private:
     bool Pack(std::span<const std::size_t> chosen, bool place);
     void GrowSheet(Vector2Int size);
     void DrawSheet(const View& view);
-    void Add(const FigureMesh& mesh, const Matrix4& toClip);
-    void DrawAdded(glm::ivec4 viewport);
+    /// Draws the meshes, each taken by its matrix to the clip space of the viewport, in one call.
+    void DrawMeshes(std::span<const std::pair<const FigureMesh*, Matrix4>> meshes, glm::ivec4 viewport);
     void Paste(const Tile& tile, const View& view);
 
     std::vector<Tile> tiles;  // those of the view, and after them some kept for their memory
@@ -62,8 +63,7 @@ private:
     std::vector<std::size_t> order;
     std::vector<std::size_t> byHeight;
     std::vector<Shelf> shelves;
-    std::vector<SheetVertex> sheetVertices;
-    std::vector<GLuint> sheetIndices;
+    std::vector<std::pair<const FigureMesh*, Matrix4>> onSheet;
     std::uint64_t gatheredFor = 0;  // the serial of the view
     int side = 0;                   // the most that a sheet may have in this view
     bool pastesDepth = false;       // this view pastes the sheet's depth too

@@ -88,6 +88,27 @@ void Geometry::SetIndices(std::span<const GLuint> indices, GLenum usage) {
                  usage);
 }
 
+std::pair<std::span<std::byte>, std::span<GLuint>> Geometry::Map(std::size_t vertexBytes,
+                                                                 std::size_t indexCount) {
+    constexpr GLbitfield writeOnly = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT;
+    const auto indexBytes = static_cast<GLsizeiptr>(indexCount * sizeof(GLuint));
+    glBindVertexArray(layout.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexBytes), nullptr, GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, nullptr, GL_STREAM_DRAW);
+    auto* vertices = static_cast<std::byte*>(
+        glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), writeOnly));
+    auto* indices = static_cast<GLuint*>(glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, writeOnly));
+    return {{vertices, vertexBytes}, {indices, indexCount}};
+}
+
+void Geometry::Unmap() {
+    glBindVertexArray(layout.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
+    glUnmapBuffer(GL_ARRAY_BUFFER);
+    glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+}
+
 void Geometry::Draw(std::size_t firstIndex, std::size_t indexCount) const {
     glBindVertexArray(layout.Name());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,

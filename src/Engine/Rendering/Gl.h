@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -58,6 +59,12 @@ public:
 
     void SetVertices(std::span<const std::byte> bytes, GLenum usage = GL_STATIC_DRAW);
     void SetIndices(std::span<const GLuint> indices, GLenum usage = GL_STATIC_DRAW);
+
+    /// Fresh room for that many bytes of vertices and that many indices, to be written in place until
+    /// Unmap, for a stream that is drawn once: filled from a copy of the caller's, the buffers would
+    /// hold it twice, since software GL keeps a copy of its own.
+    std::pair<std::span<std::byte>, std::span<GLuint>> Map(std::size_t vertexBytes, std::size_t indexCount);
+    void Unmap();
 
     /// One draw call, which is counted in the frame's statistics.
     void Draw(std::size_t firstIndex, std::size_t indexCount) const;
