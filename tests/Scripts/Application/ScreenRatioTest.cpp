@@ -45,10 +45,10 @@ TEST_F(ScreenRatioTest, EveryShapeFrom4By3To21By9ShowsAllOfPlayAndNothingUnpaint
     auto& bell = Get<Kvo::Pointable>("Bell");
     bell.OnPointerClicked.AddListener(bell, [&] { ++taps; });
 
-    for (int width = 960; width <= 1680; width += 12) {
+    for (int width = 960; width <= 1728; width += 12) {
         SCOPED_TRACE(width);
         Resize({width, 720});
-        EXPECT_THAT(Corner().x, testing::AllOf(testing::Ge(10.4f), testing::Le(14.001f)));
+        EXPECT_THAT(Corner().x, testing::AllOf(testing::Ge(10.4f), testing::Le(14.401f)));
         EXPECT_THAT(Corner().y, testing::AllOf(testing::Ge(12), testing::Le(14)));
 
         const Vector2 middle = Vector2(width, 720) / 2.f;
@@ -60,7 +60,7 @@ TEST_F(ScreenRatioTest, EveryShapeFrom4By3To21By9ShowsAllOfPlayAndNothingUnpaint
 TEST_F(ScreenRatioTest, AWindowThatIsTooWideIsPillarBoxedForAsLongAsItIs) {
     LoadLevel();
     Resize({2560, 720});
-    EXPECT_EQ(Camera::Main()->PixelRect(), (Rect{440, 0, 1680, 720}));
+    EXPECT_EQ(Camera::Main()->PixelRect(), (Rect{416, 0, 1728, 720}));
     Resize({1280, 720});
     EXPECT_EQ(Camera::Main()->PixelRect(), (Rect{0, 0, 1280, 720}));
 
@@ -70,7 +70,7 @@ TEST_F(ScreenRatioTest, AWindowThatIsTooWideIsPillarBoxedForAsLongAsItIs) {
     Resize({2560, 720});
     EXPECT_EQ(Camera::Main()->PixelRect().width, 2560);
     RatioEnforcer::ToggleRatio();
-    EXPECT_EQ(Camera::Main()->PixelRect().width, 1680);
+    EXPECT_EQ(Camera::Main()->PixelRect().width, 1728);
 }
 
 TEST_F(ScreenRatioTest, AWideScreenAffectsTheOtherEnforcersEvenUnenforced) {
@@ -89,7 +89,7 @@ TEST_F(ScreenRatioTest, AWideScreenAffectsTheOtherEnforcersEvenUnenforced) {
     };
 
     release({2560, 720});
-    EXPECT_EQ(Display::Get().resolution, Vector2Int(1680, 720));
+    EXPECT_EQ(Display::Get().resolution, Vector2Int(1728, 720));
     EXPECT_TRUE(Get<Camera>("Sides").IsEnabled());
     EXPECT_EQ(Get<RectTransform>("Menu").GetRect().Size(), Vector2(2560, 720));
     release({640, 480});
