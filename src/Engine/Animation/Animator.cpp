@@ -111,6 +111,7 @@ void Animator::SetFloat(Id parameter, float value) {
     const auto index = Expect(parameter);
     if (!index || values[*index].value == value) return;
     values[*index].value = value;
+    anyClosed = false;
     WakeUp();
 }
 
@@ -213,6 +214,7 @@ void Animator::Restart() {
     fadingOut.clear();
     fadedIn = 1;
     settledAt.reset();
+    anyClosed = false;
 }
 
 /// A transition that is open already is taken first, so that this step's time goes to the new state.
@@ -236,10 +238,15 @@ bool Animator::TakeTransition() {
         Switch(controller->States()[transition.target], transition.fade);
         return true;
     };
-    for (const AnimatorTransition& transition : controller->FromAnyState()) {
-        // Only a trigger restarts a state: any other condition would do so for as long as it held.
-        const bool there = &controller->States()[transition.target] == current.state;
-        if (IsOpen(transition) && (!there || transition.HasTrigger())) return take(transition);
+    if (!anyClosed) {
+        bool timed = false;
+        for (const AnimatorTransition& transition : controller->FromAnyState()) {
+            // Only a trigger restarts a state: any other condition would do so for as long as it held.
+            const bool there = &controller->States()[transition.target] == current.state;
+            if (IsOpen(transition) && (!there || transition.HasTrigger())) return take(transition);
+            timed = timed || transition.exitTime.has_value();
+        }
+        anyClosed = !timed;
     }
     for (const AnimatorTransition& transition : current.state->transitions) {
         if (IsOpen(transition)) return take(transition);
@@ -277,6 +284,7 @@ void Animator::Switch(const AnimatorState& next, float fade) {
     current = {&next};
     playedBefore = 0;
     settledAt.reset();
+    anyClosed = false;
     entered = true;
     Notify(&StateBehaviour::OnStateEnter);
 }

@@ -158,6 +158,9 @@ private:
     bool stepping = false;
     bool restarted = false;
     bool asleep = false;  // passed over by the frame's steps
+    // The transitions from any state were found closed in this state, and none waits for a time: they
+    // stay so until a parameter changes.
+    bool anyClosed = false;
     float owed = 0;
     Playback current;
     double playedBefore = 0;         // by the current state, before its last move

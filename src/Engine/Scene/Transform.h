@@ -103,13 +103,14 @@ private:
     void Detach();
     void Invalidate();
 
+    // A setting reads the flag and the children beside the field that it writes, to mark a tree stale.
+    mutable bool stale = true;  // if so, then so are all descendants
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale{1};
     Transform* parent = nullptr;
     std::vector<Transform*> children;
     mutable Matrix4 localToWorld;
-    mutable bool stale = true;  // if so, then so are all descendants
 };
 
 }  // namespace Engine
