@@ -51,19 +51,19 @@ void Transform::Describe(Schema<Transform>& schema) {
 void Transform::SetLocalPosition(Vector3 position) {
     if (Unchanged(localPosition, position)) return;
     localPosition = position;
-    Invalidate();
+    Changed();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
     if (Unchanged(localRotation, rotation)) return;
     localRotation = rotation;
-    Invalidate();
+    Changed();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
     if (Unchanged(localScale, scale)) return;
     localScale = scale;
-    Invalidate();
+    Changed();
 }
 
 Quaternion Transform::Rotation() const {
@@ -113,7 +113,7 @@ void Transform::SetParent(Ref<Transform> newParent, Keep keep) {
     HierarchyChanged();
     if (parent) GetGameObject().JoinScene(parent->GetGameObject().GetScene());
     Siblings().push_back(this);
-    Invalidate();
+    Changed();
     if (keep == Keep::World) {
         localPosition = parent ? parent->InverseTransformPoint(position) : position;
         localScale = parent ? DivideOrZero(scale, parent->LossyScale()) : scale;
@@ -180,6 +180,11 @@ void Transform::Detach() {
     auto& siblings = Siblings();
     const auto place = std::find(siblings.rbegin(), siblings.rend(), this);
     if (place != siblings.rend()) siblings.erase(std::next(place).base());
+}
+
+void Transform::Changed() {
+    if (Component* sleeper = wakes.Get()) sleeper->Wake();
+    Invalidate();
 }
 
 void Transform::Invalidate() {

@@ -88,6 +88,10 @@ public:
     /// How many ancestors it has: none for a root.
     int Depth() const;
 
+    /// Has this transform wake that component (see Component::Sleep) whenever its own position,
+    /// rotation, scale or parent changes; not when an ancestor moves. One at a time: none stops it.
+    void WakeOnChange(Ref<Component> component) { wakes = std::move(component); }
+
     /// Follows names separated by "/", inactive objects too. ".." is the parent, "." changes nothing,
     /// and "**" lets the next name lie at any depth.
     Ref<Transform> Find(std::string_view path);
@@ -101,6 +105,7 @@ private:
     std::vector<Transform*>& Siblings() const;
     Transform* FindBelow(std::string_view name, bool anyDepth) const;
     void Detach();
+    void Changed();
     void Invalidate();
 
     Vector3 localPosition;
@@ -110,6 +115,7 @@ private:
     std::vector<Transform*> children;
     mutable Matrix4 localToWorld;
     mutable bool stale = true;  // if so, then so are all descendants
+    Ref<Component> wakes;
 };
 
 }  // namespace Engine
