@@ -107,8 +107,11 @@ void CustomerMoodUI::Update() {
     if (!parentCanvas) return;
     const Vector3 anchor = moodUIAnchor->Position();
     Transform& canvas = parentCanvas->GetTransform();
-    canvas.SetPosition(
-        {anchor.x + AnchorOffset.x, anchor.y + AnchorOffset.y, canvas.Position().z + AnchorOffset.z});
+    const Vector3 at = canvas.Position();
+    // Most frames the passenger stands still, and the bar stays where it is.
+    if (const Vector3 wanted{anchor.x + AnchorOffset.x, anchor.y + AnchorOffset.y, at.z + AnchorOffset.z};
+        wanted != at)
+        canvas.SetPosition(wanted);
     if (customerMood->IsGolden()) return;
     if (UpdateFill()) {
         UpdatePositions();
