@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "Engine/Assets/Schema.h"
 #include "Engine/Core/Global.h"
@@ -28,6 +29,11 @@ bool Unchanged(const T& held, const T& given) {
 
 struct Hierarchy {
     std::uint64_t version = 0;
+};
+
+/// Who sleeps until which transform changes: few do, so the transforms keep only a flag.
+struct Sleepers {
+    std::unordered_map<const Transform*, Ref<Component>> byTransform;
 };
 
 }  // namespace
@@ -182,8 +188,24 @@ void Transform::Detach() {
     if (place != siblings.rend()) siblings.erase(std::next(place).base());
 }
 
+Transform::~Transform() {
+    if (wakes) Global<Sleepers>().byTransform.erase(this);
+}
+
+void Transform::WakeOnChange(Ref<Component> component) {
+    auto& sleepers = Global<Sleepers>().byTransform;
+    wakes = static_cast<bool>(component);
+    if (wakes) {
+        sleepers[this] = std::move(component);
+    } else {
+        sleepers.erase(this);
+    }
+}
+
 void Transform::Changed() {
-    if (Component* sleeper = wakes.Get()) sleeper->Wake();
+    if (wakes) {
+        if (Component* sleeper = Global<Sleepers>().byTransform.at(this).Get()) sleeper->Wake();
+    }
     Invalidate();
 }
 

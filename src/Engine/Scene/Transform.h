@@ -43,6 +43,8 @@ class Transform : public Component {
 public:
     static void Describe(Schema<Transform>& schema);
 
+    ~Transform() override;
+
     Vector3 LocalPosition() const { return localPosition; }
     Quaternion LocalRotation() const { return localRotation; }
     Vector3 LocalEulerAngles() const { return ToEuler(localRotation); }
@@ -90,7 +92,7 @@ public:
 
     /// Has this transform wake that component (see Component::Sleep) whenever its own position,
     /// rotation, scale or parent changes; not when an ancestor moves. One at a time: none stops it.
-    void WakeOnChange(Ref<Component> component) { wakes = std::move(component); }
+    void WakeOnChange(Ref<Component> component);
 
     /// Follows names separated by "/", inactive objects too. ".." is the parent, "." changes nothing,
     /// and "**" lets the next name lie at any depth.
@@ -115,7 +117,7 @@ private:
     std::vector<Transform*> children;
     mutable Matrix4 localToWorld;
     mutable bool stale = true;  // if so, then so are all descendants
-    Ref<Component> wakes;
+    bool wakes = false;  // something sleeps until it changes; beside `stale`, which every change reads too
 };
 
 }  // namespace Engine
