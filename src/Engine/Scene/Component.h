@@ -59,6 +59,7 @@ private:
     friend class GameObject;
     friend class Scheduler;
     friend class Task;
+    friend class Transform;
     friend class World;
 
     // Private, so that no override calls them: each takes its component off the list that called it.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "Engine/Assets/Schema.h"
 #include "Engine/Core/Global.h"
@@ -30,6 +31,11 @@ struct Hierarchy {
     std::uint64_t version = 0;
 };
 
+/// Who sleeps until which transform changes: few do, so the transforms keep only a flag.
+struct Sleepers {
+    std::unordered_map<const Transform*, Ref<Component>> byTransform;
+};
+
 }  // namespace
 
 std::uint64_t HierarchyVersion() {
@@ -51,19 +57,19 @@ void Transform::Describe(Schema<Transform>& schema) {
 void Transform::SetLocalPosition(Vector3 position) {
     if (Unchanged(localPosition, position)) return;
     localPosition = position;
-    Invalidate();
+    Changed();
 }
 
 void Transform::SetLocalRotation(Quaternion rotation) {
     if (Unchanged(localRotation, rotation)) return;
     localRotation = rotation;
-    Invalidate();
+    Changed();
 }
 
 void Transform::SetLocalScale(Vector3 scale) {
     if (Unchanged(localScale, scale)) return;
     localScale = scale;
-    Invalidate();
+    Changed();
 }
 
 Quaternion Transform::Rotation() const {
@@ -113,7 +119,7 @@ void Transform::SetParent(Ref<Transform> newParent, Keep keep) {
     HierarchyChanged();
     if (parent) GetGameObject().JoinScene(parent->GetGameObject().GetScene());
     Siblings().push_back(this);
-    Invalidate();
+    Changed();
     if (keep == Keep::World) {
         localPosition = parent ? parent->InverseTransformPoint(position) : position;
         localScale = parent ? DivideOrZero(scale, parent->LossyScale()) : scale;
@@ -180,6 +186,27 @@ void Transform::Detach() {
     auto& siblings = Siblings();
     const auto place = std::find(siblings.rbegin(), siblings.rend(), this);
     if (place != siblings.rend()) siblings.erase(std::next(place).base());
+}
+
+Transform::~Transform() {
+    if (wakes) Global<Sleepers>().byTransform.erase(this);
+}
+
+void Transform::WakeOnChange(Ref<Component> component) {
+    auto& sleepers = Global<Sleepers>().byTransform;
+    wakes = static_cast<bool>(component);
+    if (wakes) {
+        sleepers[this] = std::move(component);
+    } else {
+        sleepers.erase(this);
+    }
+}
+
+void Transform::Changed() {
+    if (wakes) {
+        if (Component* sleeper = Global<Sleepers>().byTransform.at(this).Get()) sleeper->Wake();
+    }
+    Invalidate();
 }
 
 void Transform::Invalidate() {

@@ -43,6 +43,8 @@ class Transform : public Component {
 public:
     static void Describe(Schema<Transform>& schema);
 
+    ~Transform() override;
+
     Vector3 LocalPosition() const { return localPosition; }
     Quaternion LocalRotation() const { return localRotation; }
     Vector3 LocalEulerAngles() const { return ToEuler(localRotation); }
@@ -88,6 +90,10 @@ public:
     /// How many ancestors it has: none for a root.
     int Depth() const;
 
+    /// Has this transform wake that component (see Component::Sleep) whenever its own position,
+    /// rotation, scale or parent changes; not when an ancestor moves. One at a time: none stops it.
+    void WakeOnChange(Ref<Component> component);
+
     /// Follows names separated by "/", inactive objects too. ".." is the parent, "." changes nothing,
     /// and "**" lets the next name lie at any depth.
     Ref<Transform> Find(std::string_view path);
@@ -101,10 +107,13 @@ private:
     std::vector<Transform*>& Siblings() const;
     Transform* FindBelow(std::string_view name, bool anyDepth) const;
     void Detach();
+    void Changed();
     void Invalidate();
 
-    // A setting reads the flag and the children beside the field that it writes, to mark a tree stale.
+    // A setting reads the flags and the children beside the field that it writes, to mark a tree stale
+    // and wake what sleeps on it.
     mutable bool stale = true;  // if so, then so are all descendants
+    bool wakes = false;         // something sleeps until it changes
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale{1};

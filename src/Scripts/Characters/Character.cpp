@@ -90,8 +90,11 @@ void Character::UpdateBalloonPosition() {
     if (!_balloon || !_balloon->parentCanvas) return;
     Transform& canvas = _balloon->parentCanvas->GetTransform();
     const Vector3 anchor = GetBalloonAnchorPosition();
+    const Vector3 at = canvas.Position();
     const bool onCamera = _balloon->zPosition == Balloon::zPositionEnum::onCamera;
-    canvas.SetPosition({anchor.x, anchor.y, onCamera ? canvas.Position().z : anchor.z});
+    // Most frames the passenger stands still, and the balloon stays where it is.
+    if (const Vector3 wanted{anchor.x, anchor.y, onCamera ? at.z : anchor.z}; wanted != at)
+        canvas.SetPosition(wanted);
 }
 
 void Character::AddProp(const AnimationPropsSettings& settings) {

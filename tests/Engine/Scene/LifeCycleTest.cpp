@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "Support/EngineTest.h"
 #include "Support/Probe.h"
 
@@ -69,6 +71,29 @@ TEST_F(LifeCycle, ASleeperIsPassedOverUntilWokenAndThenTakesItsOldTurn) {
     Step();
     EXPECT_THAT(Probe::TakeJournal(),
                 HasSubstr("A.Update B.Update C.Update D.Update A.Late B.Late C.Late D.Late"));
+}
+
+TEST_F(LifeCycle, ATransformWakesItsSleeperWhenItsOwnPlacementChangesButNotWhenAnAncestorMoves) {
+    GameObject& parent = GameObject::Create("Parent");
+    Probe& probe = Probe::Make("A", parent.GetTransform());
+    probe.notesUpdates = true;
+    Transform& place = probe.GetTransform();
+    place.WakeOnChange(probe);
+    Step();
+    const auto updatedAfter = [&](const std::function<void()>& change) {
+        probe.Sleep();
+        change();
+        Probe::TakeJournal();
+        Step();
+        return Probe::TakeJournal().find("A.Update") != std::string::npos;
+    };
+    EXPECT_FALSE(updatedAfter([&] { parent.GetTransform().SetLocalPosition({1, 2, 3}); }));
+    EXPECT_FALSE(updatedAfter([&] { place.SetLocalPosition(place.LocalPosition()); }));
+    EXPECT_TRUE(updatedAfter([&] { place.SetLocalPosition({0, 1, 0}); }));
+    EXPECT_TRUE(updatedAfter([&] { place.SetLocalScale({2, 2, 2}); }));
+    EXPECT_TRUE(updatedAfter([&] { place.SetParent(nullptr); }));
+    place.WakeOnChange(nullptr);
+    EXPECT_FALSE(updatedAfter([&] { place.SetLocalPosition({0, 2, 0}); }));
 }
 
 TEST_F(LifeCycle, AnObjectCanBeDestroyedInsideAnyOfItsOwnCallbacks) {

@@ -58,7 +58,7 @@ void CustomerMoodUI::InitForCurrentMood() {
     checkedoutHearts = 0;
     RegisterEvents();
     BuildHearts();
-    currentNbFullHearts = customerMood->GetNumberOfFullHearts();
+    SetFullHearts(customerMood->GetNumberOfFullHearts());
     UpdateFill();
     UpdatePositions();
     UpdateSorting();
@@ -92,7 +92,7 @@ void CustomerMoodUI::RemoveAllHearts() {
     for (const Ref<HeartUI>& heart : hearts)
         if (heart) heart->DestroyWithImages();
     hearts.clear();
-    currentNbFullHearts = 0;
+    SetFullHearts(0);
     glowing.Stop();
     if (glowObject) glowObject->SetActive(false);
 }
@@ -107,8 +107,11 @@ void CustomerMoodUI::Update() {
     if (!parentCanvas) return;
     const Vector3 anchor = moodUIAnchor->Position();
     Transform& canvas = parentCanvas->GetTransform();
-    canvas.SetPosition(
-        {anchor.x + AnchorOffset.x, anchor.y + AnchorOffset.y, canvas.Position().z + AnchorOffset.z});
+    const Vector3 at = canvas.Position();
+    // Most frames the passenger stands still, and the bar stays where it is.
+    if (const Vector3 wanted{anchor.x + AnchorOffset.x, anchor.y + AnchorOffset.y, at.z + AnchorOffset.z};
+        wanted != at)
+        canvas.SetPosition(wanted);
     if (customerMood->IsGolden()) return;
     if (UpdateFill()) {
         UpdatePositions();
@@ -119,7 +122,12 @@ void CustomerMoodUI::Update() {
 bool CustomerMoodUI::UpdateFill() {
     const int count = std::min(static_cast<int>(hearts.size()), customerMood->GetMaxHearts());
     const int full = currentNbFullHearts;
-    for (int i = 0; i < count; ++i) {
+    if (count != checkedCount) ResettleHearts();
+    checkedCount = count;
+    // Until the count of full hearts changes, only the current heart shows anything new.
+    const int first = settling ? 0 : std::min(full, count);
+    const int last = settling ? count : std::min(full + 1, count);
+    for (int i = first; i < last; ++i) {
         HeartUI& heart = *hearts[i];
         if (i < full) {
             heart.Fill(1);
@@ -140,8 +148,10 @@ bool CustomerMoodUI::UpdateFill() {
             heart.Fill(1);
         }
     }
-    for (int i = 0; i < count; ++i)
+    for (int i = first; i < last; ++i)
         if (hearts[i]->SetSelected(i == full)) return true;
+    // No selection changed, and each heart has been filled since the last one did: all show what they should.
+    settling = false;
     return false;
 }
 
@@ -177,12 +187,18 @@ void CustomerMoodUI::UpdateSorting() {
 }
 
 void CustomerMoodUI::OnHeartArrivedOnMoodUI() {
-    currentNbFullHearts = customerMood->GetNumberOfFullHearts();
+    SetFullHearts(customerMood->GetNumberOfFullHearts());
     ShowGlow(moodIncreaseGlowSprite);
     if (customerMood->IsGolden()) MakeGolden();
 }
 
+void CustomerMoodUI::SetFullHearts(int count) {
+    currentNbFullHearts = count;
+    ResettleHearts();
+}
+
 void CustomerMoodUI::MakeGolden() {
+    ResettleHearts();
     for (const Ref<HeartUI>& heart : hearts) {
         heart->SetSelected(false);
         heart->SetGolden(true);
@@ -250,7 +266,7 @@ void CustomerMoodUI::HideNextCheckedOutHeart() {
 
 void CustomerMoodUI::OnMoodDecreased(Ref<Customer> customer) {
     if (!IsMine(customer)) return;
-    currentNbFullHearts = customerMood->GetNumberOfFullHearts();
+    SetFullHearts(customerMood->GetNumberOfFullHearts());
     ShowGlow(moodDecreaseGlowSprite);
 }
 

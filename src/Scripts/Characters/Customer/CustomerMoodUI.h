@@ -58,6 +58,10 @@ private:
 
     /// Whether a heart's selection changed.
     bool UpdateFill();
+
+    /// The hearts besides the current one are looked at again until they show what they should.
+    void ResettleHearts() { settling = true; }
+    void SetFullHearts(int count);
     void UpdatePositions();
     void UpdateSorting();
     void MakeGolden();
@@ -75,5 +79,7 @@ private:
     Ref<GameObject> glowObject;
     int checkedoutHearts = 0;  // gone to the score
     int currentNbFullHearts = 0;
+    int checkedCount = 0;  // of hearts, as UpdateFill last found it
+    bool settling = true;  // some hearts other than the current one may not show what they should yet
     RoutineHandle glowing;
 };

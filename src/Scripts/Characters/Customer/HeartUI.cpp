@@ -1,7 +1,6 @@
 #include "Scripts/Characters/Customer/HeartUI.h"
 
 #include <cmath>
-#include <utility>
 
 #include "Engine/Animation/Tween.h"
 #include "Scripts/GameParameters/GameParameters.h"
@@ -28,6 +27,7 @@ void HeartUI::OnEnable() {
     fillShown = false;
     filledHeart->SetEnabled(false);
     baseHeart->SetEnabled(true);
+    GetTransform().WakeOnChange(*this);
 }
 
 void HeartUI::Fill(float amount) {
@@ -119,14 +119,14 @@ void HeartUI::MoveImagesTo(Transform& canvas) {
         images[i]->GetTransform().SetParent(canvas);
     }
     imagesMoved = true;
-    placedAt.reset();
+    Wake();
 }
 
 void HeartUI::LateUpdate() {
+    // Most frames it stays where it is, and its images with it: its transform wakes it when it moves.
+    Sleep();
     if (!imagesMoved) return;
     const Vector3 position = GetTransform().LocalPosition();
-    // Most frames it stays where it is, and its images with it.
-    if (std::exchange(placedAt, position) == position) return;
     const auto images = Images();
     for (std::size_t i = 0; i < images.size(); ++i)
         if (images[i]) images[i]->GetTransform().SetLocalPosition(offsets[i] + position);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 
 #include "Engine/Interface/Image.h"
 #include "Framework/Core/KvoMono.h"
@@ -10,14 +9,13 @@
 /// before it is spent. Its three images live beside it on the bar's canvas, so that the bar can layer
 /// them across hearts; they follow it wherever it is placed.
 class HeartUI : public Kvo::KvoMono {
-    // What its bar and its late pass read every frame, first, so that they share a cache line.
+    // What its bar reads every frame, first, so that it shares a cache line.
     float currentFillAmount = -1;
     bool fillShown = false;  // the images show that fill, as nothing has changed them since
     bool currentlySelected = false;
     bool isBlinking = false;
     bool golden = false;
     bool imagesMoved = false;
-    std::optional<Vector3> placedAt;  // the heart's position when its images were last placed by it
 
 public:
     static void Describe(Schema<HeartUI>& schema);
@@ -37,7 +35,8 @@ public:
     RectTransform& GetSizeRect() const;
     float FillAmount() const { return currentFillAmount; }
 
-    /// Moves the images onto the canvas, where they keep their offsets from the heart.
+    /// Moves the images onto the canvas, where they keep their offsets from the heart. From then on it
+    /// sleeps between its moves.
     void MoveImagesTo(Transform& canvas);
 
     /// Its images, back to front.
