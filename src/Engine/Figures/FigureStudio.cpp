@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "Engine/Core/Global.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Roster.h"
 #include "Engine/Figures/Figure.h"
 #include "Engine/Rendering/Camera.h"
@@ -296,7 +297,12 @@ void FigureStudio::DrawMeshes(std::span<const std::pair<const FigureMesh*, Matri
     }
     if (indexCount == 0) return;
     // Written straight into GL's buffers: the sheet's vertices of a busy floor come to over a megabyte.
-    const auto [vertexBytes, indices] = triangles.Map(vertexCount * sizeof(SheetVertex), indexCount);
+    const auto mapped = triangles.Map(vertexCount * sizeof(SheetVertex), indexCount);
+    if (!mapped) {
+        Log::Error("No room in GL for the figures' {} vertices", vertexCount);
+        return;
+    }
+    const auto& [vertexBytes, indices] = *mapped;
     auto* vertex = reinterpret_cast<SheetVertex*>(vertexBytes.data());
     GLuint* index = indices.data();
     GLuint first = 0;

@@ -88,8 +88,8 @@ void Geometry::SetIndices(std::span<const GLuint> indices, GLenum usage) {
                  usage);
 }
 
-std::pair<std::span<std::byte>, std::span<GLuint>> Geometry::Map(std::size_t vertexBytes,
-                                                                 std::size_t indexCount) {
+std::optional<std::pair<std::span<std::byte>, std::span<GLuint>>> Geometry::Map(std::size_t vertexBytes,
+                                                                                std::size_t indexCount) {
     constexpr GLbitfield writeOnly = GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT;
     const auto indexBytes = static_cast<GLsizeiptr>(indexCount * sizeof(GLuint));
     glBindVertexArray(layout.Name());
@@ -99,7 +99,12 @@ std::pair<std::span<std::byte>, std::span<GLuint>> Geometry::Map(std::size_t ver
     auto* vertices = static_cast<std::byte*>(
         glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), writeOnly));
     auto* indices = static_cast<GLuint*>(glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, writeOnly));
-    return {{vertices, vertexBytes}, {indices, indexCount}};
+    if (!vertices || !indices) {  // out of memory: nothing is written, and nothing stays mapped
+        if (vertices) glUnmapBuffer(GL_ARRAY_BUFFER);
+        if (indices) glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+        return std::nullopt;
+    }
+    return std::pair{std::span{vertices, vertexBytes}, std::span{indices, indexCount}};
 }
 
 void Geometry::Unmap() {

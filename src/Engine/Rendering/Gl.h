@@ -62,8 +62,9 @@ public:
 
     /// Fresh room for that many bytes of vertices and that many indices, to be written in place until
     /// Unmap, for a stream that is drawn once: filled from a copy of the caller's, the buffers would
-    /// hold it twice, since software GL keeps a copy of its own.
-    std::pair<std::span<std::byte>, std::span<GLuint>> Map(std::size_t vertexBytes, std::size_t indexCount);
+    /// hold it twice, since software GL keeps a copy of its own. None if GL has no room for them.
+    std::optional<std::pair<std::span<std::byte>, std::span<GLuint>>> Map(std::size_t vertexBytes,
+                                                                          std::size_t indexCount);
     void Unmap();
 
     /// One draw call, which is counted in the frame's statistics.
